@@ -1,0 +1,8 @@
+// The station lists and their companion values.
+#pragma once
+
+namespace toka {
+
+struct StationLists {};
+
+}  // namespace toka

@@ -1,0 +1,64 @@
+// Text and number rules shared by every subsystem: fixed-width records with
+// 1-based columns, safe substrings, reading numbers from text and writing
+// them in the program's one number form.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace toka {
+
+// Positions, times and periods are single precision.
+using Single = float;
+
+// --- substrings (1-based, safe past the end) ---------------------------------
+// Characters start..start+len-1 of s; whatever of that range exists.
+std::string Mid(std::string_view s, int start, int len);
+// Characters from start to the end of s.
+std::string Mid(std::string_view s, int start);
+std::string Left(std::string_view s, int n);
+std::string Right(std::string_view s, int n);
+// The character at column col, or ' ' when the text is shorter.
+char At(std::string_view s, int col);
+// Overwrites columns start.. of s with value, never growing s.
+void SetMid(std::string& s, int start, std::string_view value);
+// 1-based position of find in s at or after start; 0 when absent.
+int InStr(std::string_view s, std::string_view find, int start = 1);
+
+// --- fixed width -------------------------------------------------------------
+// Pads with blanks on the right or cuts to exactly width characters.
+std::string Fit(std::string_view s, int width);
+// A call field: the call padded or cut to 10 characters.
+std::string CallField(std::string_view call);
+
+std::string RTrim(std::string_view s);
+std::string LTrim(std::string_view s);
+std::string Trim(std::string_view s);
+std::string UCase(std::string_view s);
+std::string Space(int n);
+std::string Repeat(int n, char c);
+
+// --- numbers -----------------------------------------------------------------
+// Reads the number at the start of the text: blanks are ignored, a sign,
+// digits, a point and an exponent are taken; anything else ends it. Text
+// that is not a number counts as 0.
+double Val(std::string_view s);
+// The number text form: a blank or "-" in front, the shortest decimal form
+// of the single-precision value (up to 7 significant digits) and one blank
+// behind: 750 -> " 750 ", -5 -> "-5 ", 0.5 -> " .5 ".
+std::string NumText(double x);
+// As NumText without the blank behind: 750 -> " 750".
+std::string Str(double x);
+// Whole number written with at least digits characters, leading zeros.
+std::string ZeroPad(long long n, int digits);
+
+// INT: largest whole number not above x.
+double Int(double x);
+// FIX: fraction cut off.
+double Fix(double x);
+// Nearest whole number, halves to the even neighbour.
+long long RoundEven(double x);
+// Single-precision rounding of an intermediate result.
+inline Single S(double x) { return static_cast<Single>(x); }
+
+}  // namespace toka

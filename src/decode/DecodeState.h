@@ -1,0 +1,8 @@
+// State kept while decoding received lines.
+#pragma once
+
+namespace toka {
+
+struct DecodeState {};
+
+}  // namespace toka

@@ -1,0 +1,8 @@
+// Device-port readers' state.
+#pragma once
+
+namespace toka {
+
+struct DevicesState {};
+
+}  // namespace toka

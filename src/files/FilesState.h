@@ -1,0 +1,8 @@
+// Backup, track-history and beacon-log state.
+#pragma once
+
+namespace toka {
+
+struct FilesState {};
+
+}  // namespace toka

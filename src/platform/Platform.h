@@ -1,0 +1,197 @@
+// The operations the program needs from its machine. The logic talks only to
+// these interfaces; src/platform/ provides a real backend (SDL2 window and
+// audio, termios/pty/TCP ports) and a headless test double.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace toka {
+
+// Thrown by the headless backend when the simulated run is over (--run-for,
+// end of key script). Only the program's entry point catches it.
+struct RunEnded {};
+
+enum class VideoMode { Ega640x350, Cga640x200, Mono640x200 };
+
+// A captured rectangle of pixels (colour indices), for put-back by XOR.
+struct PixelBlock {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;  // row-major, width * height
+};
+
+// Graphics screen with an 80-column text grid drawn over it. Coordinates are
+// pixels from (0,0) at the top left; text rows and columns are 1-based.
+class Display {
+ public:
+  virtual ~Display() = default;
+
+  // Mode selection; false means the "hardware" refused the mode.
+  virtual bool setMode(VideoMode mode) = 0;
+  virtual VideoMode mode() const = 0;
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+  // 25 rows of 8x14 glyphs or 43 rows of 8x8 (on 200-line modes: 25 rows of 8x8).
+  virtual bool setTextRows(int rows) = 0;
+  virtual int textRows() const = 0;
+  // Page drawn on and page shown; false when the page does not exist.
+  virtual bool setPages(int active, int visible) = 0;
+  virtual int activePage() const = 0;
+  virtual int visiblePage() const = 0;
+  // Palette attribute -> colour value (both 0..15 in 16-colour modes).
+  virtual void setPalette(int attribute, int colour) = 0;
+
+  // Text. print() writes at the text cursor in the current colours; with
+  // newline it moves to column 1 of the next row, scrolling the text area
+  // up when it passes the last row.
+  virtual void setTextColour(int foreground, int background) = 0;
+  virtual void locate(int row, int column) = 0;
+  virtual int cursorRow() const = 0;
+  virtual int cursorColumn() const = 0;
+  virtual void print(std::string_view text, bool newline) = 0;
+  // The character last printed in a cell of the active page (' ' if none).
+  virtual unsigned char charAt(int row, int column) const = 0;
+
+  // Graphics on the active page. Colours are 0..15.
+  virtual void cls() = 0;
+  virtual void pset(int x, int y, int colour) = 0;
+  virtual int point(int x, int y) const = 0;
+  // Dash pattern: bit 15 first, a set bit draws; 0xFFFF is a solid line.
+  virtual void line(int x1, int y1, int x2, int y2, int colour,
+                    std::uint16_t pattern = 0xFFFF) = 0;
+  virtual void box(int x1, int y1, int x2, int y2, int colour, bool filled) = 0;
+  // Circle or arc of radius r; start/end in radians (both 0 = full circle),
+  // aspect = y radius / x radius as in the original graphics model: with
+  // aspect > 1 the y radius is r and the x radius r / aspect.
+  virtual void circle(double x, double y, double r, int colour, double start = 0,
+                      double end = 0, double aspect = -1) = 0;
+  // Flood fill from (x,y) with colour until pixels of the border colour.
+  virtual void paint(int x, int y, int fillColour, int borderColour) = 0;
+  virtual PixelBlock get(int x1, int y1, int x2, int y2) const = 0;
+  virtual void putXor(int x, int y, const PixelBlock& block) = 0;
+};
+
+// Key texts: "" none, one character, or "\0" followed by a scan code.
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+  virtual std::string inkey() = 0;
+};
+
+class SerialPort {
+ public:
+  virtual ~SerialPort() = default;
+  // Bytes waiting in the receive buffer.
+  virtual int waiting() = 0;
+  // Up to n waiting bytes (never blocks).
+  virtual std::string read(int n) = 0;
+  virtual std::string readAll() = 0;
+  virtual void write(std::string_view bytes) = 0;
+  virtual bool dtr() const = 0;
+  virtual bool rts() const = 0;
+  virtual void setDtr(bool on) = 0;
+  virtual void setRts(bool on) = 0;
+  // True once after bytes were lost because the receive buffer was full.
+  virtual bool takeOverflow() = 0;
+};
+
+class Ports {
+ public:
+  virtual ~Ports() = default;
+  // name is "COM1:".."COM4:"; returns nullptr when it cannot be opened, with
+  // a short reason in error.
+  virtual std::unique_ptr<SerialPort> open(const std::string& name, int baud,
+                                           int receiveBuffer, std::string& error) = 0;
+};
+
+class Sound {
+ public:
+  virtual ~Sound() = default;
+  // Queued in the background; duration in clock ticks of 1/18.2 s.
+  virtual void tone(double hertz, double ticks) = 0;
+  virtual void beep() = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  // Seconds since midnight, with fractions.
+  virtual double timer() = 0;
+  virtual std::string date() = 0;  // "MM-DD-YYYY"
+  virtual std::string time() = 0;  // "HH:MM:SS"
+  virtual bool setTime(const std::string& hhmmss) = 0;
+  // Random number in [0, 1); randomize re-seeds it.
+  virtual double rnd() = 0;
+  virtual void randomize(double seed) = 0;
+  // Let time pass without doing anything else (used by busy waits).
+  virtual void sleep(double seconds) = 0;
+};
+
+enum class FileMode { Read, Write, Append };
+
+class TextFile {
+ public:
+  virtual ~TextFile() = default;
+  // A line without its CR/LF; false at end of file.
+  virtual bool readLine(std::string& line) = 0;
+  // One comma-separated field (blanks around it skipped, quotes honoured);
+  // false at end of file.
+  virtual bool readField(std::string& field) = 0;
+  virtual bool eof() = 0;
+  // Writes the text as it stands (callers add "\r\n").
+  virtual bool write(std::string_view text) = 0;
+  virtual bool close() = 0;
+};
+
+// Files named the DOS way ("SYSTEM\CAPGRID.dat", "\CFIG66a.TOK"): backslash
+// separates, a leading one is the home's root, trailing blanks are ignored
+// and an existing name is found whatever its case.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  virtual std::unique_ptr<TextFile> open(const std::string& name, FileMode mode) = 0;
+  virtual bool exists(const std::string& name) = 0;
+  virtual bool remove(const std::string& name) = 0;
+  virtual bool rename(const std::string& from, const std::string& to) = 0;
+  virtual bool makeDir(const std::string& name) = 0;
+  // Names (as DOS-style names relative to the home) matching a pattern
+  // such as "BAKS\*.BK".
+  virtual std::vector<std::string> list(const std::string& pattern) = 0;
+  virtual std::string homePath() const = 0;
+};
+
+class Shell {
+ public:
+  virtual ~Shell() = default;
+  // Runs the user's shell interactively; returns its exit status.
+  virtual int run() = 0;
+};
+
+// One machine: the devices plus the idle wait of the main loop.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  virtual Display& display() = 0;
+  virtual Keyboard& keyboard() = 0;
+  virtual Ports& ports() = 0;
+  virtual Sound& sound() = 0;
+  virtual Clock& clock() = 0;
+  virtual FileSystem& files() = 0;
+  virtual Shell& shell() = 0;
+  // The command-line text handed to the program (the "/XXX" switch etc.).
+  virtual std::string commandLine() const = 0;
+  // Called by the main loop when a pass found nothing to do: the real
+  // backend sleeps until input arrives or maxSeconds pass; the headless one
+  // advances its simulated clock by a small fixed step.
+  virtual void idle(double maxSeconds) = 0;
+  // Headless dumps requested by the key script ({state FILE}) need the
+  // program's state; the program registers its writer here.
+  virtual void setStateDumper(std::function<std::string()> dumper) = 0;
+};
+
+}  // namespace toka

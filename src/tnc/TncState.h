@@ -1,0 +1,8 @@
+// Serial ports, line assembly and TNC control state.
+#pragma once
+
+namespace toka {
+
+struct TncState {};
+
+}  // namespace toka

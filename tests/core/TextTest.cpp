@@ -1,0 +1,60 @@
+#include "core/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace toka {
+namespace {
+
+TEST(NumText, WritesBlankOrSignInFrontAndBlankBehind) {
+  struct Case { double value; const char* text; };
+  const Case cases[] = {
+      {750, " 750 "}, {-5, "-5 "}, {0.5, " .5 "}, {0, " 0 "}, {-0.25, "-.25 "},
+      {1234567, " 1234567 "}, {39.5, " 39.5 "}, {3.1415926, " 3.141593 "},
+      {0.1, " .1 "}, {1e7, " 1E+07 "}, {-77.25, "-77.25 "},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NumText(c.value), c.text) << c.value;
+  EXPECT_EQ(Str(750), " 750");
+}
+
+TEST(Val, ReadsLeadingNumberIgnoringBlanks) {
+  struct Case { const char* text; double value; };
+  const Case cases[] = {
+      {" 750 ", 750}, {"1 2 3", 123}, {"-5", -5}, {".5", 0.5}, {"abc", 0}, {"", 0},
+      {"12abc", 12}, {"3930.00N", 3930}, {"-", 0}, {"1E3", 1000}, {"1E", 1}, {"+7", 7},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
+}
+
+TEST(Substrings, AreSafePastTheEnd) {
+  EXPECT_EQ(Mid("ABCDEF", 3, 2), "CD");
+  EXPECT_EQ(Mid("ABC", 3, 10), "C");
+  EXPECT_EQ(Mid("ABC", 4, 1), "");
+  EXPECT_EQ(Mid("ABC", 0, 2), "AB");
+  EXPECT_EQ(Mid("ABCDEF", 5), "EF");
+  EXPECT_EQ(Right("ABC", 5), "ABC");
+  EXPECT_EQ(At("ABC", 9), ' ');
+  std::string s = "ABC";
+  SetMid(s, 2, "XYZ");
+  EXPECT_EQ(s, "AXY");
+  EXPECT_EQ(InStr("A>B:C", ":"), 4);
+  EXPECT_EQ(InStr("A>B:C", ":", 5), 0);
+  EXPECT_EQ(InStr("ABC", "C", 9), 0);
+}
+
+TEST(FixedWidth, PadsAndCuts) {
+  EXPECT_EQ(Fit("N0CALL", 10), "N0CALL    ");
+  EXPECT_EQ(Fit("N0CALL-15XYZ", 10), "N0CALL-15X");
+  EXPECT_EQ(RTrim("AB  "), "AB");
+  EXPECT_EQ(Trim("  "), "");
+}
+
+TEST(Rounding, IntFixAndHalvesToEven) {
+  EXPECT_EQ(Int(-2.5), -3);
+  EXPECT_EQ(Fix(-2.5), -2);
+  EXPECT_EQ(RoundEven(2.5), 2);
+  EXPECT_EQ(RoundEven(3.5), 4);
+  EXPECT_EQ(RoundEven(-2.5), -2);
+}
+
+}  // namespace
+}  // namespace toka
