@@ -65,11 +65,13 @@ class Display {
   virtual void line(int x1, int y1, int x2, int y2, int colour,
                     std::uint16_t pattern = 0xFFFF) = 0;
   virtual void box(int x1, int y1, int x2, int y2, int colour, bool filled) = 0;
-  // Circle or arc of radius r; start/end in radians (both 0 = full circle),
-  // aspect = y radius / x radius as in the original graphics model: with
-  // aspect > 1 the y radius is r and the x radius r / aspect.
+  // Circle or arc of radius r, angles in radians counter-clockwise from
+  // east; a negative angle also draws the radius to that end. aspect is the
+  // y radius over the x radius: above 1 the y radius is r and the x radius
+  // r / aspect, otherwise the x radius is r. A negative aspect means the
+  // screen's default (4/3 x height / width).
   virtual void circle(double x, double y, double r, int colour, double start = 0,
-                      double end = 0, double aspect = -1) = 0;
+                      double end = 6.283185307179586, double aspect = -1) = 0;
   // Flood fill from (x,y) with colour until pixels of the border colour.
   virtual void paint(int x, int y, int fillColour, int borderColour) = 0;
   virtual PixelBlock get(int x1, int y1, int x2, int y2) const = 0;

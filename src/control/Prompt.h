@@ -1,0 +1,23 @@
+// The one-key menu prompt and the typed-input prompt.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace toka {
+
+struct App;
+
+// One-key menu on the bottom row in a yellow box; waits at most 20 s.
+// Returns the upper-cased key ("S" for Home), or "" for Enter / time-out.
+std::string PromptKey(App& app, std::string_view menuText);
+
+// Blanks text row TextRows-2, boxes it in yellow and puts the cursor at
+// column 2 of that row.
+void PromptBox(App& app);
+
+// PromptBox, then the question, then one typed line (Backspace edits,
+// Enter ends). The main loop does not run meanwhile.
+std::string InputLine(App& app, std::string_view question);
+
+}  // namespace toka
