@@ -7,7 +7,11 @@
 
 #include "control/App.h"
 #include "control/ConfigFields.h"
+#include "control/Commands.h"
+#include "control/Control.h"
 #include "control/Hooks.h"
+#include "map/MapView.h"
+#include "tnc/Tnc.h"
 #include "control/Prompt.h"
 #include "core/Text.h"
 
@@ -205,7 +209,7 @@ bool SaveConfig(App& app) {
   s.configFileName = name;
   s.homeView = {s.mapLat, s.mapLon, s.mapRange};
   bool ok = WriteConfigFile(app, name);
-  RedrawStatusLine(app);
+  DrawStatusLine(app);
   return ok;
 }
 

@@ -19,11 +19,7 @@ std::string PositionStamp(App& app) {
   return "@" + StampDigits(app) + (utc ? "z" : "/");
 }
 
-void ReinitTnc(App&) {}
 void PosRateDialog(App&) {}
-void RedrawStatusLine(App&) {}
-void RedrawControlsLine(App&) {}
-void RefreshCursorReadout(App&) {}
 void ShowTextFile(App&, const std::string&) {}
 void HookStation(App&, int) {}
 void ResetPositionsScroll(App&) {}

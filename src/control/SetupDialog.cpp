@@ -3,7 +3,11 @@
 #include <cctype>
 
 #include "control/App.h"
+#include "control/Commands.h"
+#include "control/Control.h"
 #include "control/Hooks.h"
+#include "map/MapView.h"
+#include "tnc/Tnc.h"
 #include "control/Prompt.h"
 #include "control/Setup.h"
 #include "core/Text.h"
@@ -127,9 +131,9 @@ void AskDevice(App& app, const std::string& tncAnswer) {
   if (conflict || high) {
     Sound& snd = app.plat.sound();
     snd.beep();
-    app.plat.clock().sleep(1);
+    Pause(app, 1);
     snd.beep();
-    app.plat.clock().sleep(3);
+    Pause(app, 3);
   }
 }
 
@@ -159,7 +163,7 @@ void FirstRunSetup(App& app) {
   AskDevice(app, tncAnswer);
 
   app.screen.screenMode = "MAP";
-  RefreshCursorReadout(app);
+  PlotCur(app);
   BuildOwnRecords(app);
   s.mapLat = 0;
   s.mapLon = 0;

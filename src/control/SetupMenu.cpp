@@ -3,7 +3,11 @@
 
 #include "control/App.h"
 #include "control/Config.h"
+#include "control/Commands.h"
+#include "control/Control.h"
 #include "control/Hooks.h"
+#include "map/MapView.h"
+#include "tnc/Tnc.h"
 #include "control/Prompt.h"
 #include "control/Setup.h"
 #include "core/Text.h"
@@ -37,7 +41,7 @@ void SetWide(App& app) {
   if (a == "W") s.alias = "WIDE";
   if (a == "R") s.alias = "RELAY";
   if (s.hf) s.alias = "ECHO";
-  if (!a.empty()) ReinitTnc(app);
+  if (!a.empty()) InitialiseTnc(app);
   if (s.alias == "WIDE") s.ownPosit = Left(Fit(s.ownPosit, 44) + "WIDE area TOKA digi (manually set) ", 80);
 }
 
@@ -61,8 +65,8 @@ void ToggleIgnore(App& app) {
     s.dxCluster = false;
     s.beaconLog = true;
   }
-  ReinitTnc(app);
-  RedrawControlsLine(app);
+  InitialiseTnc(app);
+  DrawControlsLine(app);
 }
 
 }  // namespace
@@ -103,7 +107,7 @@ void GpsOptionsMenu(App& app) {
 
 std::string SetupMenu(App& app) {
   std::string a = PromptKey(app, "SETUP:  GPS..., Modes..., Other..., POSrate, SAVE, TNC");
-  if (a == "T") ReinitTnc(app);
+  if (a == "T") InitialiseTnc(app);
   if (a == "P") PosRateDialog(app);
   if (a == "O") OtherSettingsMenu(app);
   if (a == "M") ModeOptionsMenu(app);
@@ -113,7 +117,7 @@ std::string SetupMenu(App& app) {
     SaveConfig(app);
   }
   BlankLastRow(app);
-  RedrawStatusLine(app);
+  DrawStatusLine(app);
   return app.cmd.lastCommand;
 }
 
