@@ -104,7 +104,7 @@ void ApplyConfigLines(App& app, const std::vector<std::string>& lines) {
     s.ownCall = Left(s.ownPosit, 9);
   }
   if (auto* t = line(2)) s.ownLatest = Fit(*t, 120);
-  if (auto* t = line(3)) scr.mapListName = Left(*t, 7) == "MAPLIST" ? RTrim(*t) : "MAPLIST.TOK";
+  if (auto* t = line(3)) scr.mapListName = Left(*t, 7) == "MAPLIST" ? Left(*t, 64) : "MAPLIST.TOK";
 
   ConfigFields f;
   f.Load(line(4)).Text(s.tncPort).Text(s.portMode);
