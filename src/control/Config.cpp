@@ -6,14 +6,14 @@
 #include <algorithm>
 
 #include "control/App.h"
-#include "control/ConfigFields.h"
 #include "control/Commands.h"
+#include "control/ConfigFields.h"
 #include "control/Control.h"
 #include "control/Hooks.h"
-#include "map/MapView.h"
-#include "tnc/Tnc.h"
 #include "control/Prompt.h"
 #include "core/Text.h"
+#include "map/MapView.h"
+#include "tnc/Tnc.h"
 
 namespace toka {
 
@@ -22,8 +22,12 @@ namespace {
 constexpr int kMaxLine = 512;
 const char* const kPeriodLabel = ", Maximum time period between packets";
 
-std::string Flag(bool b) { return NumText(b ? -1 : 0); }
-std::string Num(double x) { return NumText(x); }
+std::string Flag(bool b) {
+  return NumText(b ? -1 : 0);
+}
+std::string Num(double x) {
+  return NumText(x);
+}
 
 // Line 24: each value starts at the next 14-column print zone.
 std::string PrintZones(const std::vector<double>& values) {
@@ -35,7 +39,9 @@ std::string PrintZones(const std::vector<double>& values) {
   return out;
 }
 
-std::string View(const ViewSlot& v) { return Num(v.lat) + Num(v.lon) + Num(v.range); }
+std::string View(const ViewSlot& v) {
+  return Num(v.lat) + Num(v.lon) + Num(v.range);
+}
 
 }  // namespace
 

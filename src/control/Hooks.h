@@ -14,7 +14,7 @@ std::string StampDigits(App& app);    // day, hour, minute: "DDHHMM"
 std::string ReceiptStamp(App& app);   // "DDHHMM "
 std::string PositionStamp(App& app);  // "@DDHHMM/" or "@DDHHMMz"
 
-void PosRateDialog(App& app);         // the own position rate dialog
+void PosRateDialog(App& app);                          // the own position rate dialog
 void ShowTextFile(App& app, const std::string& name);  // the text-file pager
 void HookStation(App& app, int index);                 // select a station on the map
 void ResetPositionsScroll(App& app);                   // POSITIONS screen from its top

@@ -12,7 +12,9 @@ std::string StampDigits(App& app) {
   return Fit(Mid(date, 4, 2), 2) + Fit(Mid(time, 1, 2), 2) + Fit(Mid(time, 4, 2), 2);
 }
 
-std::string ReceiptStamp(App& app) { return StampDigits(app) + " "; }
+std::string ReceiptStamp(App& app) {
+  return StampDigits(app) + " ";
+}
 
 std::string PositionStamp(App& app) {
   bool utc = app.settings.hf || app.settings.utcClock;
@@ -24,6 +26,8 @@ void ShowTextFile(App&, const std::string&) {}
 void HookStation(App&, int) {}
 void ResetPositionsScroll(App&) {}
 void WaitGpsTimeSync(App&) {}
-std::string MouseMenuKey(App&) { return ""; }
+std::string MouseMenuKey(App&) {
+  return "";
+}
 
 }  // namespace toka

@@ -6,11 +6,11 @@
 #include "control/Commands.h"
 #include "control/Control.h"
 #include "control/Hooks.h"
-#include "map/MapView.h"
-#include "tnc/Tnc.h"
 #include "control/Prompt.h"
 #include "control/Setup.h"
 #include "core/Text.h"
+#include "map/MapView.h"
+#include "tnc/Tnc.h"
 
 namespace toka {
 
@@ -18,10 +18,13 @@ namespace {
 
 // The first letter of an answer, upper-cased (0 for an empty answer).
 char First(const std::string& answer) {
-  return answer.empty() ? 0 : static_cast<char>(std::toupper(static_cast<unsigned char>(answer[0])));
+  return answer.empty() ? 0
+                        : static_cast<char>(std::toupper(static_cast<unsigned char>(answer[0])));
 }
 
-std::string Ask(App& app, const std::string& question) { return Trim(InputLine(app, question)); }
+std::string Ask(App& app, const std::string& question) {
+  return Trim(InputLine(app, question));
+}
 
 void AskCallSign(App& app) {
   std::string call = Ask(app, "Enter your  CALLSIGN or USERID ?  ");
@@ -127,7 +130,8 @@ void AskDevice(App& app, const std::string& tncAnswer) {
   bool high = Val(dev) > 2 || (s.tncInUse && Val(tncAnswer) > 2);
   int r = app.screen.textRows;
   if (conflict) Warn(app, r - 2, "*** COMM PORT CONFLICT.  GPS/LORAN/WX/DF IGNORED!");
-  if (high) Warn(app, r - 1, "WARNING!  COM3/4 MUST use the same interrupts as 1/2 for this to work!!!!!!");
+  if (high)
+    Warn(app, r - 1, "WARNING!  COM3/4 MUST use the same interrupts as 1/2 for this to work!!!!!!");
   if (conflict || high) {
     Sound& snd = app.plat.sound();
     snd.beep();

@@ -2,15 +2,15 @@
 #include <algorithm>
 
 #include "control/App.h"
-#include "control/Config.h"
 #include "control/Commands.h"
+#include "control/Config.h"
 #include "control/Control.h"
 #include "control/Hooks.h"
-#include "map/MapView.h"
-#include "tnc/Tnc.h"
 #include "control/Prompt.h"
 #include "control/Setup.h"
 #include "core/Text.h"
+#include "map/MapView.h"
+#include "tnc/Tnc.h"
 
 namespace toka {
 
@@ -42,7 +42,8 @@ void SetWide(App& app) {
   if (a == "R") s.alias = "RELAY";
   if (s.hf) s.alias = "ECHO";
   if (!a.empty()) InitialiseTnc(app);
-  if (s.alias == "WIDE") s.ownPosit = Left(Fit(s.ownPosit, 44) + "WIDE area TOKA digi (manually set) ", 80);
+  if (s.alias == "WIDE")
+    s.ownPosit = Fit(Fit(s.ownPosit, 44) + "WIDE area TOKA digi (manually set) ", 80);
 }
 
 void ToggleGridSquare(App& app) {
@@ -77,7 +78,8 @@ void OtherSettingsMenu(App& app) {
   if (a == "B") s.beepsOff = !s.beepsOff;
   if (a == "S") s.screenSaver = !s.screenSaver;
   if (a == "M") AskMagVar(app);
-  if (a == "Z") s.timeZone = S(std::clamp(Val(InputLine(app, "Enter new time zone (-5 = EST)")), -1e6, 1e6));
+  if (a == "Z")
+    s.timeZone = S(std::clamp(Val(InputLine(app, "Enter new time zone (-5 = EST)")), -1e6, 1e6));
 }
 
 void ModeOptionsMenu(App& app) {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <random>
 
+#include "PromptTestPlatform.h"
 #include "control/App.h"
 #include "control/Config.h"
 #include "core/Text.h"
-#include "PromptTestPlatform.h"
 
 namespace toka {
 namespace {
@@ -73,8 +73,8 @@ TEST(ConfigFileName, ComesFromTheSwitchOfTheCommandLine) {
   struct Case {
     std::string commandLine, name;
   } cases[] = {
-      {"", "\\CFIG66a.TOK"},       {"/HF", "\\CFIG66a.HF"},
-      {"/GPSX", "\\CFIG66a.GPS"},  {"-x /WX other", "\\CFIG66a.WX "},
+      {"", "\\CFIG66a.TOK"},         {"/HF", "\\CFIG66a.HF"},
+      {"/GPSX", "\\CFIG66a.GPS"},    {"-x /WX other", "\\CFIG66a.WX "},
       {"/MOB/GPS", "\\CFIG66a.MOB"},
   };
   for (const auto& c : cases) EXPECT_EQ(ConfigFileName(c.commandLine), c.name) << c.commandLine;
@@ -84,7 +84,7 @@ TEST(ConfigFileName, SavingTakesThreeCharactersOfTheAnswer) {
   struct Case {
     std::string current, answer, name;
   } cases[] = {
-      {"\\CFIG66a.TOK", "HF", "\\CFIG66a.HF "},  {"\\CFIG66a.TOK", "", "\\CFIG66a.TOK"},
+      {"\\CFIG66a.TOK", "HF", "\\CFIG66a.HF "},   {"\\CFIG66a.TOK", "", "\\CFIG66a.TOK"},
       {"\\CFIG66a.HF ", "/MOB", "\\CFIG66a.MOB"}, {"\\CFIG66a.GPS", "WXYZ", "\\CFIG66a.WXY"},
       {"\\CFIG66a.", "/", "\\CFIG66a.TOK"},
   };
@@ -196,7 +196,8 @@ TEST(Config, AFileThatEndsEarlyKeepsTheRemainingDefaults) {
   for (int kept : {0, 1, 8, 12, 24, 30, 43}) {
     PromptTestPlatform p;
     p.cmdLine = "/HF";
-    p.fs.files["\\CFIG66A.HF"] = Joined(std::vector<std::string>(lines.begin(), lines.begin() + kept));
+    p.fs.files["\\CFIG66A.HF"] =
+        Joined(std::vector<std::string>(lines.begin(), lines.begin() + kept));
     App app(p);
     ASSERT_TRUE(LoadConfig(app)) << kept;
     PromptTestPlatform fresh;
@@ -243,8 +244,10 @@ TEST(Config, GarbageFilesLoadWithoutHarm) {
     int len = static_cast<int>(rng() % (round < 100 ? 400 : 20000));
     for (int i = 0; i < len; ++i) {
       unsigned r = rng() % 10;
-      text.push_back(r < 2 ? '\n' : r < 3 ? ',' : r < 5 ? static_cast<char>('0' + rng() % 10)
-                                                        : static_cast<char>(rng() % 256));
+      text.push_back(r < 2   ? '\n'
+                     : r < 3 ? ','
+                     : r < 5 ? static_cast<char>('0' + rng() % 10)
+                             : static_cast<char>(rng() % 256));
     }
     PromptTestPlatform p;
     p.fs.files["\\CFIG66A.TOK"] = text;
