@@ -3,18 +3,12 @@
 // damaged line cannot shift the lines after it.
 #include "control/Config.h"
 
-#include <algorithm>
-
 #include "control/App.h"
 #include "control/Commands.h"
 #include "control/ConfigFields.h"
-#include "control/Control.h"
 #include "control/Hooks.h"
 #include "control/Prompt.h"
 #include "core/Text.h"
-#include "map/MapView.h"
-#include "tnc/Tnc.h"
-
 namespace toka {
 
 namespace {

@@ -4,12 +4,10 @@
 #include "control/App.h"
 #include "control/Commands.h"
 #include "control/Config.h"
-#include "control/Control.h"
 #include "control/Hooks.h"
 #include "control/Prompt.h"
 #include "control/Setup.h"
 #include "core/Text.h"
-#include "map/MapView.h"
 #include "tnc/Tnc.h"
 
 namespace toka {
