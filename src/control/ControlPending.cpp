@@ -9,9 +9,7 @@ ErrorAction RaiseError(App& app, int code) {
   app.err.lastError = code;
   return ErrorAction::Continue;
 }
-void Pause(App& app, Single seconds) {
-  app.plat.clock().sleep(seconds);
-}
+void Pause(App& app, Single seconds) { app.plat.clock().sleep(seconds); }
 Single PauseScaled(App& app, Single seconds) {
   app.plat.clock().sleep(seconds);
   return seconds;
