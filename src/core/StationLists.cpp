@@ -106,6 +106,8 @@ bool DeletePListEntry(StationLists& l, int k) {
   };
   shift(l.tracked);
   shift(l.alarm);
+  // A pending fix of the deleted station must not land on its neighbour.
+  if (l.nmea2Station == k) l.nmea2Station = -1;
   if (l.nmea2Station > k) {
     --l.nmea2Station;
     if (l.nmea2Station == 0) l.nmea2Station = -1;
