@@ -51,6 +51,10 @@ TEST(Substrings, AreSafePastTheEnd) {
   EXPECT_EQ(InStr("A>B:C", ":"), 4);
   EXPECT_EQ(InStr("A>B:C", ":", 5), 0);
   EXPECT_EQ(InStr("ABC", "C", 9), 0);
+  EXPECT_EQ(MidView("ABCDEF", 5), "EF");
+  EXPECT_EQ(MidView("ABC", 4), "");
+  EXPECT_EQ(RTrimView(MidView("AB CD  ", 2)), "B CD");
+  EXPECT_EQ(RTrimView("   "), "");
 }
 
 TEST(FixedWidth, PadsAndCuts) {
