@@ -3,6 +3,8 @@
 // damaged line cannot shift the lines after it.
 #include "control/Config.h"
 
+#include <algorithm>
+
 #include "control/App.h"
 #include "control/Commands.h"
 #include "control/ConfigFields.h"
@@ -39,6 +41,13 @@ std::string View(const ViewSlot& v) {
 
 }  // namespace
 
+void MakeOwnStamps(App& app) {
+  Clock& c = app.plat.clock();
+  const Settings& s = app.settings;
+  int zone = static_cast<int>(Fix(std::clamp<Single>(s.timeZone, -24, 24)));
+  MakeStamps(app.lists, c.date(), c.time(), !s.utcClock, s.hf, zone);
+}
+
 std::string ConfigFileName(std::string_view commandLine) {
   int slash = InStr(commandLine, "/");
   std::string ext = slash > 0 ? Mid(commandLine, slash + 1, 3) : "TOK";
@@ -59,8 +68,8 @@ std::vector<std::string> ConfigLines(const App& app) {
   const WxAlarmLimits& w = s.wxAlarm;
   std::vector<std::string> l;
   l.reserve(kConfigLines);
-  l.push_back(RTrim(s.ownPosit));
-  l.push_back(RTrim(s.ownLatest));
+  l.push_back(RTrim(app.lists.plist[0]));
+  l.push_back(RTrim(app.lists.latest[0]));
   l.push_back(app.screen.mapListName);
   l.push_back(s.tncPort + "," + s.portMode);
   l.push_back(Flag(s.aea) + "," + Flag(s.kam));
@@ -99,11 +108,13 @@ void ApplyConfigLines(App& app, const std::vector<std::string>& lines) {
     return n <= static_cast<int>(lines.size()) ? &lines[n - 1] : nullptr;
   };
   if (auto* t = line(1)) {
-    s.ownPosit = Fit(*t, 80);
-    SetMid(s.ownPosit, 11, StampDigits(app));
-    s.ownCall = Left(s.ownPosit, 9);
+    std::string& own = app.lists.plist[0];
+    StoreRecord(own, *t, kPListWidth);
+    MakeOwnStamps(app);
+    SetMid(own, 11, Left(app.lists.receiptStamp, 6));
+    s.ownCall = Left(own, 9);
   }
-  if (auto* t = line(2)) s.ownLatest = Fit(*t, 120);
+  if (auto* t = line(2)) StoreRecord(app.lists.latest[0], *t, kLatestWidth);
   if (auto* t = line(3)) scr.mapListName = Left(*t, 7) == "MAPLIST" ? Left(*t, 64) : "MAPLIST.TOK";
 
   ConfigFields f;

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "control/App.h"
+#include "control/Config.h"
 #include "control/Control.h"
 #include "control/Hooks.h"
 #include "control/Prompt.h"
@@ -140,10 +141,11 @@ void AskDevice(App& app, const std::string& tncAnswer) {
 }
 
 void BuildOwnRecords(App& app) {
-  Settings& s = app.settings;
-  std::string head = s.ownCall + " " + ReceiptStamp(app) + PositionStamp(app);
-  s.ownPosit = Fit(head + "0000.00N/00000.00W/NewUser", 80);
-  s.ownLatest = Fit(head + "TOKA " + app.screen.version + " on line.", 120);
+  StationLists& l = app.lists;
+  MakeOwnStamps(app);
+  std::string head = app.settings.ownCall + " " + l.receiptStamp + l.positionStamp;
+  StoreRecord(l.plist[0], head + "0000.00N/00000.00W/NewUser", kPListWidth);
+  StoreRecord(l.latest[0], head + "TOKA " + app.screen.version + " on line.", kLatestWidth);
 }
 
 }  // namespace

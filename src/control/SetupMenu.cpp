@@ -40,8 +40,10 @@ void SetWide(App& app) {
   if (a == "R") s.alias = "RELAY";
   if (s.hf) s.alias = "ECHO";
   if (!a.empty()) InitialiseTnc(app);
-  if (s.alias == "WIDE")
-    s.ownPosit = Fit(Fit(s.ownPosit, 44) + "WIDE area TOKA digi (manually set) ", 80);
+  if (s.alias == "WIDE") {
+    std::string& own = app.lists.plist[0];
+    StoreRecord(own, Left(own, 44) + "WIDE area TOKA digi (manually set) ", kPListWidth);
+  }
 }
 
 void ToggleGridSquare(App& app) {
@@ -49,7 +51,7 @@ void ToggleGridSquare(App& app) {
   s.gridSquare = !s.gridSquare;
   ResetPositionsScroll(app);
   if (s.gridSquare) {
-    HookStation(app, 0);
+    app.lists.hooked = 0;
     s.beaconLog = false;
   } else {
     s.beaconLog = true;

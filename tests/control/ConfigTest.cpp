@@ -22,8 +22,8 @@ std::string Joined(const std::vector<std::string>& lines) {
 // A station whose settings differ from the defaults almost everywhere.
 void SetUnusual(App& app) {
   Settings& s = app.settings;
-  s.ownPosit = Fit("K4XYZ-9   141030 @141030/3345.12N/08423.45W>090/035 mobile", 80);
-  s.ownLatest = Fit("K4XYZ-9   141030 @141030/TOKA 6.7 on line, with, commas", 120);
+  StoreRecord(app.lists.plist[0], "K4XYZ-9   141030 @141030/3345.12N/08423.45W>090/035 mobile", 80);
+  StoreRecord(app.lists.latest[0], "K4XYZ-9   141030 @141030/TOKA 6.7 on line, with, commas", 120);
   s.ownCall = "K4XYZ-9  ";
   app.screen.mapListName = "MAPLIST.GA ";
   s.tncPort = "COM2:";
@@ -169,10 +169,10 @@ TEST(Config, LoadingStampsTheOwnRecordAndChecksTheMapListName) {
       "W1AW      000000 hello\r\n"
       "maps.txt\r\n";
   ASSERT_TRUE(LoadConfig(app));
-  EXPECT_EQ(RTrim(app.settings.ownPosit), "W1AW      141030 @000000/4140.00N/07243.00W-Home");
-  EXPECT_EQ(app.settings.ownPosit.size(), 80u);
+  EXPECT_EQ(RTrim(app.lists.plist[0]), "W1AW      141030 @000000/4140.00N/07243.00W-Home");
+  EXPECT_EQ(app.lists.plist[0].size(), 80u);
   EXPECT_EQ(app.settings.ownCall, "W1AW     ");
-  EXPECT_EQ(RTrim(app.settings.ownLatest), "W1AW      000000 hello");
+  EXPECT_EQ(RTrim(app.lists.latest[0]), "W1AW      000000 hello");
   EXPECT_EQ(app.screen.mapListName, "MAPLIST.TOK");
 }
 
@@ -184,7 +184,7 @@ TEST(Config, AMissingFileIsErrorFiftyThreeAndLeavesTheDefaults) {
   EXPECT_FALSE(LoadConfig(app));
   EXPECT_EQ(app.err.lastError, 53);
   EXPECT_EQ(app.settings.maxPeriod, 750) << "a period below 300 is replaced before reading";
-  EXPECT_EQ(app.settings.ownPosit, "");
+  EXPECT_TRUE(IsEmptyRecord(app.lists.plist[0]));
   EXPECT_EQ(app.settings.configFileName, "\\CFIG66a.TOK");
 }
 
@@ -255,8 +255,8 @@ TEST(Config, GarbageFilesLoadWithoutHarm) {
     ASSERT_TRUE(LoadConfig(app));
     auto lines = ConfigLines(app);
     ASSERT_EQ(lines.size(), 44u);
-    EXPECT_LE(app.settings.ownPosit.size(), 80u);
-    EXPECT_LE(app.settings.ownLatest.size(), 120u);
+    EXPECT_LE(app.lists.plist[0].size(), 80u);
+    EXPECT_LE(app.lists.latest[0].size(), 120u);
     for (int i = 1; i <= 13; ++i) EXPECT_LE(app.settings.digiPaths[i].size(), 64u);
     EXPECT_TRUE(app.screen.maxTextRows == 25 || app.screen.maxTextRows == 43);
     EXPECT_TRUE(std::isfinite(app.settings.maxPeriod) && std::isfinite(app.settings.wxAlarm.range));

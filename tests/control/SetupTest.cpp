@@ -75,7 +75,7 @@ TEST(FirstRunSetup, FollowsEachAnswer) {
       {"short call, no TNC", "AB{Enter}none{Enter}L{Enter}-5{Enter}{Enter}",
        [](const App& a) {
          EXPECT_EQ(a.settings.ownCall, "NOCALL   ");
-         EXPECT_EQ(Left(a.settings.ownPosit, 10), "NOCALL    ");
+         EXPECT_EQ(Left(a.lists.plist[0], 10), "NOCALL    ");
          EXPECT_EQ(a.settings.tncPort, "NONE");
          EXPECT_FALSE(a.settings.tncInUse);
          EXPECT_FALSE(a.settings.transmitOn);
@@ -93,7 +93,7 @@ TEST(FirstRunSetup, FollowsEachAnswer) {
          EXPECT_FALSE(a.settings.kam);
          EXPECT_TRUE(a.settings.utcClock);
          EXPECT_EQ(a.settings.timeZone, 0);
-         EXPECT_EQ(Mid(a.settings.ownPosit, 11, 15), "141030 @141030z");
+         EXPECT_EQ(Mid(a.lists.plist[0], 11, 15), "141030 @141030z");
        }},
       {"zone 12 refused", "W1AW{Enter}N{Enter}{Enter}12{Enter}{Enter}",
        [](const App& a) { EXPECT_EQ(a.settings.timeZone, -5); }},
@@ -213,6 +213,7 @@ TEST(SetupMenu, SubMenusChangeTheirSettings) {
       {"grid square on", "MG", none,
        [](const App& a) {
          EXPECT_TRUE(a.settings.gridSquare);
+         EXPECT_EQ(a.lists.hooked, 0);
          EXPECT_FALSE(a.settings.beaconLog);
          EXPECT_EQ(a.cmd.lastCommand, "DoPos");
        }},
@@ -235,12 +236,13 @@ TEST(SetupMenu, SubMenusChangeTheirSettings) {
          EXPECT_FALSE(a.settings.dxCluster);
          EXPECT_TRUE(a.settings.beaconLog);
        }},
-      {"wide", "MWW", [](App& a) { a.settings.ownPosit = Fit("W1AW      141030 !4140.00N", 80); },
+      {"wide", "MWW",
+       [](App& a) { StoreRecord(a.lists.plist[0], "W1AW      141030 !4140.00N", 80); },
        [](const App& a) {
          EXPECT_EQ(a.settings.alias, "WIDE");
-         EXPECT_EQ(Mid(a.settings.ownPosit, 45),
+         EXPECT_EQ(Mid(a.lists.plist[0], 45),
                    "WIDE area TOKA digi (manually set) " + std::string(80 - 44 - 35, ' '));
-         EXPECT_EQ(Left(a.settings.ownPosit, 26), "W1AW      141030 !4140.00N");
+         EXPECT_EQ(Left(a.lists.plist[0], 26), "W1AW      141030 !4140.00N");
        }},
       {"relay", "MWR", [](App& a) { a.settings.alias = "WIDE"; },
        [](const App& a) { EXPECT_EQ(a.settings.alias, "RELAY"); }},
