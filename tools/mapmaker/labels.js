@@ -39,7 +39,8 @@ function shortName(raw) {
   let s = raw.normalize('NFD').replace(/[\u0300-\u036f]/g, '');
   s = s.replace(/[^\x00-\x7f]/g, (ch) => FOLD[ch] ?? ch);
   if (/[^\x20-\x7e]/.test(s)) return null;
-  s = s.replace(/[,"]/g, '').replace(/\s+/g, ' ').trim();
+  s = s.split(',')[0];  // "Washington, D.C." is labelled "Washington"
+  s = s.replace(/"/g, '').replace(/\s+/g, ' ').trim();
   if (!s || /^[$*]/.test(s)) return null;
   for (const [re, to] of WORDS) {
     if (s.length <= NAME_MAX) break;
