@@ -1,7 +1,5 @@
 #include "map/symbols/SymbolMenu.h"
 
-#include "control/Prompt.h"
-
 namespace toka {
 namespace {
 
@@ -73,10 +71,6 @@ std::string PickSymbol(const MenuAsker& ask) {
     }
   }
   return code;
-}
-
-std::string SymbolMenu(App& app) {
-  return PickSymbol([&app](std::string_view prompt) { return PromptKey(app, prompt); });
 }
 
 }  // namespace toka
