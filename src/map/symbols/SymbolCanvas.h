@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "map/symbols/BoundedFill.h"
 #include "map/symbols/DrawString.h"
 #include "map/symbols/SymbolPainter.h"
 #include "map/symbols/SymbolTables.h"
@@ -68,9 +69,12 @@ class SymbolCanvas {
   }
   void Circle(double dx, double dy, double r) { Circle(dx, dy, r, c); }
 
-  // Flood fill in colour up to border (the colour itself by default).
+  // Flood fill in colour up to border (the colour itself by default). A
+  // picture's fill never reaches further than this from its centre; a
+  // region that does has a gap in its outline and is left unfilled.
+  static constexpr int kFillReach = 40;
   void Fill(double dx, double dy, int colour, int border) {
-    d.paint(Pixel(x + dx), Pixel(y + dy), colour, border);
+    BoundedFill(d, Pixel(x + dx), Pixel(y + dy), colour, border, x, y, kFillReach);
     MovePen(dx, dy);
   }
   void Fill(double dx, double dy, int colour) { Fill(dx, dy, colour, colour); }

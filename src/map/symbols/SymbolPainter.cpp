@@ -37,7 +37,7 @@ void PaintArea(SymbolCanvas& s, int shape, double y2, double x2) {
     case 0:
     case 5:
       s.Circle(0, 0, std::abs(dx2));
-      if (shape == 5) s.Fill(0, 0);
+      if (shape == 5) s.d.paint(s.x, s.y, s.c, s.c);
       break;
     case 1:
     case 6:
@@ -48,7 +48,7 @@ void PaintArea(SymbolCanvas& s, int shape, double y2, double x2) {
       s.Line(dx2, dy2, 0, 0);
       s.Line(dx2, dy2, 2 * dx2, 0);
       s.Line(2 * dx2, 0, 0, 0);
-      if (shape == 8) s.Fill(dx2, dy2 / 2);
+      if (shape == 8) s.d.paint(s.Pixel(x2), s.Pixel(s.y + dy2 / 2), s.c, s.c);
       break;
     case 4:
     case 9:
@@ -83,8 +83,8 @@ int PaintSymbol(Display& display, const SymbolContext& ctx, char code, double he
     const int shape = ((colour % 10) + 10) % 10;
     colour = (colour - shape) / 10;
     SymbolCanvas s(display, ctx, x, y, colour);
-    s.Plot(0, 0);
     PaintArea(s, shape, headingOrY2, x2);
+    s.Plot(0, 0);  // after the shape, so that the filled circle's fill can start here
     return colour;
   }
   SymbolCanvas s(display, ctx, x, y, colour);
