@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/display/ConsoleFont.h"
@@ -69,9 +70,9 @@ TEST(Cp437, MapsBytesToUnicode) {
     unsigned char byte;
     char32_t unicode;
   };
-  const Case cases[] = {{'A', U'A'},       {0, U' '},          {1, 0x263A},     {127, 0x2302},
-                        {128, 0x00C7},     {176, 0x2591},      {196, 0x2500},   {219, 0x2588},
-                        {224, 0x03B1},     {248, 0x00B0},      {255, 0x00A0},   {179, 0x2502}};
+  const Case cases[] = {{'A', U'A'},   {0, U' '},     {1, 0x263A},   {127, 0x2302},
+                        {128, 0x00C7}, {176, 0x2591}, {196, 0x2500}, {219, 0x2588},
+                        {224, 0x03B1}, {248, 0x00B0}, {255, 0x00A0}, {179, 0x2502}};
   for (const Case& c : cases) EXPECT_EQ(Cp437ToUnicode(c.byte), c.unicode) << int(c.byte);
 }
 
@@ -79,11 +80,11 @@ TEST(ConsoleFont, ParsesPsf1AndPsf2ThroughTheUnicodeTable) {
   ConsoleFont one;
   ASSERT_TRUE(ParsePsf(Psf1(14), 14, one));
   EXPECT_TRUE(one.loaded);
-  EXPECT_EQ(one.glyph(248)[0], 7);    // degree sign
+  EXPECT_EQ(one.glyph(248)[0], 7);  // degree sign
   EXPECT_EQ(one.glyph(248)[13], 7);
   EXPECT_EQ(one.glyph('A')[5], 0x41);
-  EXPECT_EQ(one.glyph('C')[0], 0);    // not in the table: blank
-  EXPECT_NE(one.glyph(248)[0], 9);    // sequences are not single characters
+  EXPECT_EQ(one.glyph('C')[0], 0);  // not in the table: blank
+  EXPECT_NE(one.glyph(248)[0], 9);  // sequences are not single characters
 
   ConsoleFont two;
   ASSERT_TRUE(ParsePsf(Psf2(8, true), 8, two));
@@ -97,9 +98,15 @@ TEST(ConsoleFont, ParsesPsf1AndPsf2ThroughTheUnicodeTable) {
 }
 
 TEST(ConsoleFont, CellHeightCutsOrPadsTheGlyph) {
+  std::string tallData = Psf1(16);
+  tallData[4 + 0x41 * 16] = 1;  // top row: trimmed away, as is the bottom one
+  tallData[4 + 0x41 * 16 + 1] = 2;
+  tallData[4 + 0x41 * 16 + 14] = 3;
+  tallData[4 + 0x41 * 16 + 15] = 4;
   ConsoleFont tall;
-  ASSERT_TRUE(ParsePsf(Psf1(16), 14, tall));
-  EXPECT_EQ(tall.glyph('A')[13], 0x41);
+  ASSERT_TRUE(ParsePsf(tallData, 14, tall));
+  EXPECT_EQ(tall.glyph('A')[0], 2);
+  EXPECT_EQ(tall.glyph('A')[13], 3);
   ConsoleFont shortFont;
   ASSERT_TRUE(ParsePsf(Psf1(6), 8, shortFont));
   EXPECT_EQ(shortFont.glyph('A')[5], 0x41);
@@ -126,6 +133,33 @@ TEST(ConsoleFont, RejectsMalformedImages) {
     ConsoleFont f;
     EXPECT_TRUE(ParsePsf(good.substr(0, cut), 8, f));
   }
+}
+
+TEST(ConsoleFont, MergedFilesPreferGlyphsOfTheirOwnOverLookAlikes) {
+  // First file: 'A' shares glyph 0x41 with 'B' (a look-alike), 'C' its own.
+  std::string first = "\x36\x04\x02\x08" + Glyphs(8);
+  for (int g = 0; g < 256; ++g) {
+    if (g == 0x41) Put16(first, 'A'), Put16(first, 'B');
+    if (g == 0x43) Put16(first, 'C');
+    Put16(first, 0xFFFF);
+  }
+  // Second file: its own glyphs for 'A' and 'C'.
+  std::string second = "\x36\x04\x02\x08" + Glyphs(8);
+  for (int g = 0; g < 256; ++g) {
+    if (g == 0x61) Put16(second, 'A');
+    if (g == 0x63) Put16(second, 'C');
+    Put16(second, 0xFFFF);
+  }
+  const std::string dir = ::testing::TempDir();
+  std::ofstream(dir + "/first.psf", std::ios::binary) << first;
+  std::ofstream(dir + "/second.psf", std::ios::binary) << second;
+  const char* names[] = {"absent.psf.gz", "first.psf", "second.psf"};
+  const ConsoleFont f = LoadConsoleFont(dir, names, 3, 8);
+  ASSERT_TRUE(f.loaded);
+  EXPECT_EQ(f.glyph('A')[0], 0x61);  // own glyph from the second file
+  EXPECT_EQ(f.glyph('B')[0], 0x41);  // only a look-alike exists
+  EXPECT_EQ(f.glyph('C')[0], 0x43);  // a tie goes to the first file
+  EXPECT_EQ(f.glyph('D')[0], 0);
 }
 
 TEST(ConsoleFont, LoadsTheInstalledConsoleFonts) {

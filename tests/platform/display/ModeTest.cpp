@@ -89,7 +89,7 @@ TEST(Palette, MapsAttributesToStandardColours) {
     int index;
     std::uint32_t rgb;
   };
-  const Case standard[] = {{0, 0x000000}, {1, 0x0000AA}, {6, 0xAA5500},  {7, 0xAAAAAA},
+  const Case standard[] = {{0, 0x000000}, {1, 0x0000AA},  {6, 0xAA5500},  {7, 0xAAAAAA},
                            {8, 0x555555}, {12, 0xFF5555}, {14, 0xFFFF55}, {15, 0xFFFFFF}};
   for (const Case& c : standard) EXPECT_EQ(fb.rgb(c.index), c.rgb) << c.index;
   fb.pset(3, 3, 1);

@@ -66,9 +66,9 @@ TEST(Png, WritesTheVisiblePageAsAValidPalettedImage) {
 
     std::vector<Bytef> raw(641u * c.height);
     uLongf rawSize = raw.size();
-    ASSERT_EQ(uncompress(raw.data(), &rawSize, reinterpret_cast<const Bytef*>(idat.data()),
-                         idat.size()),
-              Z_OK);
+    ASSERT_EQ(
+        uncompress(raw.data(), &rawSize, reinterpret_cast<const Bytef*>(idat.data()), idat.size()),
+        Z_OK);
     ASSERT_EQ(rawSize, raw.size());
     for (int y = 0; y < c.height; ++y) {
       ASSERT_EQ(raw[y * 641u], 0) << "filter byte of row " << y;

@@ -35,7 +35,7 @@ TEST(Text, GlyphsLandInTheirCellInBothRowHeights) {
     const int fg = CountColour(fb, 4, x0, y0, x0 + 7, y0 + c.h - 1);
     const int bg = CountColour(fb, 1, x0, y0, x0 + 7, y0 + c.h - 1);
     EXPECT_GT(fg, 8) << c.rows << " rows";
-    EXPECT_EQ(fg + bg, 8 * c.h);     // the whole cell is painted
+    EXPECT_EQ(fg + bg, 8 * c.h);        // the whole cell is painted
     EXPECT_EQ(CountColour(fb, 4), fg);  // and nothing outside it
     EXPECT_EQ(CountColour(fb, 1), bg);
     // A different character has a different picture.
@@ -49,14 +49,21 @@ TEST(Text, GlyphsLandInTheirCellInBothRowHeights) {
 TEST(Text, CodePageBytesHaveTheirOwnGlyphs) {
   Framebuffer fb{Framebuffer::Options{}};
   fb.setTextColour(4, 0);
-  const std::string chars = "o\xF8\xC4\xB3\xDB";  // o, degree, box lines, full block
-  fb.print(chars, false);
-  std::vector<std::string> cells;
-  for (int i = 1; i <= 5; ++i) cells.push_back(CellBits(fb, 1, i, 14));
-  for (int i = 0; i < 5; ++i)
-    for (int j = i + 1; j < 5; ++j) EXPECT_NE(cells[i], cells[j]) << i << " vs " << j;
-  EXPECT_EQ(cells[4], std::string(8 * 14, '#'));  // 219 is the full block
-  EXPECT_EQ(fb.charAt(1, 2), 0xF8);
+  // o, degree, single and double box corners and lines, full block.
+  const std::string chars = "o\xF8\xDA\xC9\xC4\xCD\xB3\xBA\xDB";
+  for (int rows : {25, 43}) {
+    const int h = rows == 25 ? 14 : 8;
+    ASSERT_TRUE(fb.setTextRows(rows));
+    fb.print(chars, false);
+    std::vector<std::string> cells;
+    for (int i = 1; i <= static_cast<int>(chars.size()); ++i)
+      cells.push_back(CellBits(fb, 1, i, h));
+    for (std::size_t i = 0; i < cells.size(); ++i)
+      for (std::size_t j = i + 1; j < cells.size(); ++j)
+        EXPECT_NE(cells[i], cells[j]) << rows << " rows: " << i << " vs " << j;
+    EXPECT_EQ(cells.back(), std::string(8 * h, '#'));  // 219 is the full block
+    EXPECT_EQ(fb.charAt(1, 2), 0xF8);
+  }
 }
 
 TEST(Text, PrintAdvancesWrapsAndMovesToNextRow) {
