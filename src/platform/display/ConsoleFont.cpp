@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/display/Cp437.h"
@@ -75,8 +76,7 @@ char32_t NextUtf8(const std::string& d, std::size_t& at) {
 }
 
 // Glyph index of each code point in the table (only those we look for).
-std::vector<std::pair<char32_t, std::size_t>> ReadTable(const std::string& d,
-                                                        const PsfImage& img) {
+std::vector<std::pair<char32_t, std::size_t>> ReadTable(const std::string& d, const PsfImage& img) {
   std::vector<std::pair<char32_t, std::size_t>> map;
   std::size_t at = img.tableOffset, glyph = 0;
   bool inSequence = false;
@@ -110,8 +110,28 @@ std::vector<std::pair<char32_t, std::size_t>> ReadTable(const std::string& d,
 void CopyGlyph(const std::string& d, const PsfImage& img, std::size_t glyph, int height,
                std::uint8_t* out) {
   const std::size_t base = img.glyphOffset + glyph * img.glyphBytes;
-  const int rows = std::min({height, img.glyphHeight, ConsoleFont::kMaxHeight});
-  for (int r = 0; r < rows; ++r) out[r] = static_cast<unsigned char>(d[base + r * img.rowBytes]);
+  const int skip = std::max(0, img.glyphHeight - height) / 2;
+  const int rows = std::min({height, img.glyphHeight - skip, ConsoleFont::kMaxHeight});
+  for (int r = 0; r < rows; ++r)
+    out[r] = static_cast<unsigned char>(d[base + (r + skip) * img.rowBytes]);
+}
+
+// Look-alikes for characters some fonts lack.
+char32_t Alternate(char32_t cp) {
+  switch (cp) {
+    case 0x25BA:
+      return 0x25B6;  // black right-pointing pointer -> triangle
+    case 0x25C4:
+      return 0x25C0;
+    default:
+      return kNone;
+  }
+}
+
+std::size_t FindGlyph(const std::vector<std::pair<char32_t, std::size_t>>& table, char32_t cp) {
+  for (const auto& [code, glyph] : table)
+    if (code == cp) return glyph;
+  return SIZE_MAX;
 }
 
 bool ReadGzip(const std::string& path, std::string& data) {
@@ -130,22 +150,30 @@ bool ReadGzip(const std::string& path, std::string& data) {
 bool ParsePsf(const std::string& data, int height, ConsoleFont& font) {
   PsfImage img;
   if (!ReadHeader(data, img)) return false;
-  font.rows = {};
-  font.height = height;
+  font = ConsoleFont{};
+  font.height = std::clamp(height, 1, ConsoleFont::kMaxHeight);
+  std::array<std::size_t, 256> chosen;
+  chosen.fill(SIZE_MAX);
+  std::array<bool, 256> lookAlike{};
   if (img.tableOffset == 0) {
     // Without a Unicode table the glyph order is taken as the PC order.
-    for (std::size_t g = 0; g < 256 && g < img.glyphCount; ++g)
-      CopyGlyph(data, img, g, height, font.rows[g].data());
+    for (std::size_t c = 0; c < 256 && c < img.glyphCount; ++c) chosen[c] = c;
   } else {
     const auto table = ReadTable(data, img);
     for (int c = 0; c < 256; ++c) {
-      const char32_t want = Cp437ToUnicode(static_cast<unsigned char>(c));
-      for (const auto& [cp, glyph] : table) {
-        if (cp != want) continue;
-        CopyGlyph(data, img, glyph, height, font.rows[c].data());
-        break;
+      const char32_t cp = Cp437ToUnicode(static_cast<unsigned char>(c));
+      chosen[c] = FindGlyph(table, cp);
+      if (chosen[c] == SIZE_MAX && Alternate(cp) != kNone) {
+        chosen[c] = FindGlyph(table, Alternate(cp));
+        lookAlike[c] = true;
       }
     }
+  }
+  for (int c = 0; c < 256; ++c) {
+    if (chosen[c] == SIZE_MAX) continue;
+    CopyGlyph(data, img, chosen[c], font.height, font.rows[c].data());
+    const auto uses = std::count(chosen.begin(), chosen.end(), chosen[c]);
+    font.fit[c] = lookAlike[c] || uses > 1 ? 1 : 2;
   }
   font.loaded = true;
   return true;
@@ -157,7 +185,14 @@ ConsoleFont LoadConsoleFont(const std::string& fontDir, const char* const* names
   font.height = std::clamp(height, 1, ConsoleFont::kMaxHeight);
   for (int i = 0; i < count; ++i) {
     std::string data;
-    if (ReadGzip(fontDir + "/" + names[i], data) && ParsePsf(data, font.height, font)) break;
+    ConsoleFont file;
+    if (!ReadGzip(fontDir + "/" + names[i], data) || !ParsePsf(data, font.height, file)) continue;
+    font.loaded = true;
+    for (int c = 0; c < 256; ++c) {
+      if (file.fit[c] <= font.fit[c]) continue;
+      font.rows[c] = file.rows[c];
+      font.fit[c] = file.fit[c];
+    }
   }
   return font;
 }

@@ -14,13 +14,17 @@ struct ConsoleFont {
   bool loaded = false;  // false: no glyph pixels are drawn
   // Row bits of each glyph, bit 7 the leftmost pixel.
   std::array<std::array<std::uint8_t, kMaxHeight>, 256> rows{};
+  // How well each glyph fits its character: 0 none, 1 a look-alike (a glyph
+  // the file shares with another character), 2 a glyph of its own.
+  std::array<std::uint8_t, 256> fit{};
 
   const std::uint8_t* glyph(unsigned char c) const { return rows[c].data(); }
 };
 
-// Loads the first readable file of the list (paths in fontDir) into a font
-// of the given height; glyphs the file lacks stay blank. A font taller than
-// the cell is cut at the bottom, a shorter one is padded.
+// Loads the files of the list (names in fontDir) into one font of the given
+// height: each character takes the best-fitting glyph, the earlier file
+// winning a tie; characters no file has stay blank. A font taller than the
+// cell loses rows evenly at top and bottom, a shorter one is padded below.
 ConsoleFont LoadConsoleFont(const std::string& fontDir, const char* const* names, int count,
                             int height);
 

@@ -1,6 +1,7 @@
 #include "platform/display/Framebuffer.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/display/FramebufferImpl.h"
 #include "platform/display/PngWriter.h"
@@ -14,16 +15,25 @@ constexpr std::uint32_t kColourValues[16] = {
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
 
-// VGA sets covering code page 437; the Uni2 sets lack only a handful of its
-// mathematical signs, Lat15 is the common fallback.
-constexpr const char* kFonts14[] = {"Uni2-VGA14.psf.gz", "Lat15-VGA14.psf.gz"};
-constexpr const char* kFonts8[] = {"Uni2-VGA8.psf.gz", "Lat15-VGA8.psf.gz"};
+// VGA-style console sets, merged glyph by glyph. The Greek sets carry
+// their own glyphs for the double-line boxes, shades, blocks and the Greek
+// and mathematical signs of the PC set (the Latin and Unicode sets draw the
+// double lines with single-line look-alikes); Uni2 adds the Western accented
+// letters they lack; the 16-row Uni2 set, trimmed, adds the last few signs
+// to the 14-row font.
+constexpr const char* kFonts14[] = {"FullGreek-VGA14.psf.gz", "Uni2-VGA14.psf.gz",
+                                    "Lat15-VGA14.psf.gz", "Uni2-VGA16.psf.gz"};
+constexpr const char* kFonts8[] = {"FullGreek-VGA8.psf.gz", "Uni2-VGA8.psf.gz",
+                                   "Lat15-VGA8.psf.gz"};
 
 bool Offered(const Framebuffer::Options& o, VideoMode mode) {
   switch (mode) {
-    case VideoMode::Ega640x350: return o.ega;
-    case VideoMode::Cga640x200: return o.cga;
-    case VideoMode::Mono640x200: return true;
+    case VideoMode::Ega640x350:
+      return o.ega;
+    case VideoMode::Cga640x200:
+      return o.cga;
+    case VideoMode::Mono640x200:
+      return true;
   }
   return false;
 }
@@ -57,8 +67,8 @@ void Framebuffer::Impl::clearPage(int page) {
 
 Framebuffer::Framebuffer(const Options& options) : impl_(std::make_unique<Impl>()) {
   impl_->options = options;
-  impl_->font14 = LoadConsoleFont(options.fontDir, kFonts14, 2, 14);
-  impl_->font8 = LoadConsoleFont(options.fontDir, kFonts8, 2, 8);
+  impl_->font14 = LoadConsoleFont(options.fontDir, kFonts14, std::size(kFonts14), 14);
+  impl_->font8 = LoadConsoleFont(options.fontDir, kFonts8, std::size(kFonts8), 8);
   impl_->reset(options.ega   ? VideoMode::Ega640x350
                : options.cga ? VideoMode::Cga640x200
                              : VideoMode::Mono640x200);
@@ -72,9 +82,15 @@ bool Framebuffer::setMode(VideoMode mode) {
   return true;
 }
 
-VideoMode Framebuffer::mode() const { return impl_->mode; }
-int Framebuffer::width() const { return impl_->width; }
-int Framebuffer::height() const { return impl_->height; }
+VideoMode Framebuffer::mode() const {
+  return impl_->mode;
+}
+int Framebuffer::width() const {
+  return impl_->width;
+}
+int Framebuffer::height() const {
+  return impl_->height;
+}
 
 bool Framebuffer::setTextRows(int rows) {
   Impl& d = *impl_;
@@ -92,7 +108,9 @@ bool Framebuffer::setTextRows(int rows) {
   return true;
 }
 
-int Framebuffer::textRows() const { return impl_->rows; }
+int Framebuffer::textRows() const {
+  return impl_->rows;
+}
 
 bool Framebuffer::setPages(int active, int visible) {
   Impl& d = *impl_;
@@ -103,8 +121,12 @@ bool Framebuffer::setPages(int active, int visible) {
   return true;
 }
 
-int Framebuffer::activePage() const { return impl_->active; }
-int Framebuffer::visiblePage() const { return impl_->visible; }
+int Framebuffer::activePage() const {
+  return impl_->active;
+}
+int Framebuffer::visiblePage() const {
+  return impl_->visible;
+}
 
 void Framebuffer::setPalette(int attribute, int colour) {
   if (attribute < 0 || attribute > 15 || colour < 0 || colour > 15) return;
@@ -143,6 +165,8 @@ std::string Framebuffer::textDump() const {
   return out;
 }
 
-std::uint64_t Framebuffer::revision() const { return impl_->revision; }
+std::uint64_t Framebuffer::revision() const {
+  return impl_->revision;
+}
 
 }  // namespace toka

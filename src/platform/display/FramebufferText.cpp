@@ -31,8 +31,10 @@ void Framebuffer::Impl::scroll() {
 void Framebuffer::Impl::newLine() {
   cursorColumn = 1;
   wrapPending = false;
-  if (cursorRow < rows) ++cursorRow;
-  else scroll();
+  if (cursorRow < rows)
+    ++cursorRow;
+  else
+    scroll();
 }
 
 void Framebuffer::setTextColour(int foreground, int background) {
@@ -46,8 +48,12 @@ void Framebuffer::locate(int row, int column) {
   impl_->wrapPending = false;
 }
 
-int Framebuffer::cursorRow() const { return impl_->cursorRow; }
-int Framebuffer::cursorColumn() const { return impl_->cursorColumn; }
+int Framebuffer::cursorRow() const {
+  return impl_->cursorRow;
+}
+int Framebuffer::cursorColumn() const {
+  return impl_->cursorColumn;
+}
 
 // A character in column 80 leaves the cursor there until the next one, so
 // that a full line on the last row does not scroll the screen.
@@ -56,8 +62,10 @@ void Framebuffer::print(std::string_view text, bool newline) {
   for (char ch : text) {
     if (d.wrapPending) d.newLine();
     d.drawCell(d.cursorRow, d.cursorColumn, static_cast<unsigned char>(ch));
-    if (d.cursorColumn < Impl::kColumns) ++d.cursorColumn;
-    else d.wrapPending = true;
+    if (d.cursorColumn < Impl::kColumns)
+      ++d.cursorColumn;
+    else
+      d.wrapPending = true;
   }
   if (newline) d.newLine();
   d.touched();

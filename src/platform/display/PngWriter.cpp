@@ -11,7 +11,8 @@ namespace toka {
 namespace {
 
 void Put32(std::string& out, std::uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xFF));
+  for (int shift = 24; shift >= 0; shift -= 8)
+    out.push_back(static_cast<char>((v >> shift) & 0xFF));
 }
 
 // Length, type, data and the CRC over type and data.
@@ -26,9 +27,8 @@ void PutChunk(std::string& out, const char* type, std::string_view data) {
 
 }  // namespace
 
-bool WritePalettedPng(const std::string& path, int width, int height,
-                      const std::uint8_t* pixels, const std::uint32_t* palette,
-                      int paletteSize) {
+bool WritePalettedPng(const std::string& path, int width, int height, const std::uint8_t* pixels,
+                      const std::uint32_t* palette, int paletteSize) {
   if (width <= 0 || height <= 0 || !pixels || paletteSize < 1 || paletteSize > 256) return false;
   std::string png("\x89PNG\r\n\x1a\n", 8);
   std::string header;
@@ -55,12 +55,11 @@ bool WritePalettedPng(const std::string& path, int width, int height,
   std::vector<Bytef> packed(packedSize);
   if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 9) != Z_OK)
     return false;
-  PutChunk(png, "IDAT",
-           std::string_view(reinterpret_cast<const char*>(packed.data()), packedSize));
+  PutChunk(png, "IDAT", std::string_view(reinterpret_cast<const char*>(packed.data()), packedSize));
   PutChunk(png, "IEND", {});
 
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
-                                                        &std::fclose);
+                                                       &std::fclose);
   if (!file) return false;
   const bool wrote = std::fwrite(png.data(), 1, png.size(), file.get()) == png.size();
   return std::fclose(file.release()) == 0 && wrote;

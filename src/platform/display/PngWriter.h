@@ -8,8 +8,7 @@ namespace toka {
 
 // pixels: width * height indices into palette (0xRRGGBB, paletteSize
 // entries, 1..256). False when the file cannot be written.
-bool WritePalettedPng(const std::string& path, int width, int height,
-                      const std::uint8_t* pixels, const std::uint32_t* palette,
-                      int paletteSize);
+bool WritePalettedPng(const std::string& path, int width, int height, const std::uint8_t* pixels,
+                      const std::uint32_t* palette, int paletteSize);
 
 }  // namespace toka

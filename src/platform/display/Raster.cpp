@@ -26,8 +26,10 @@ bool ClipToReach(double& x1, double& y1, double& x2, double& y2) {
       continue;
     }
     const double t = q[i] / p[i];
-    if (p[i] < 0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
     if (t0 > t1) return false;
   }
   const double ox = x1, oy = y1;
@@ -47,8 +49,10 @@ long long MinorOffset(long long i, long long n, long long m) {
 long long FirstAtLeast(long long lo, long long hi, long long n, long long m, long long want) {
   while (lo <= hi) {
     const long long mid = lo + (hi - lo) / 2;
-    if (MinorOffset(mid, n, m) >= want) hi = mid - 1;
-    else lo = mid + 1;
+    if (MinorOffset(mid, n, m) >= want)
+      hi = mid - 1;
+    else
+      lo = mid + 1;
   }
   return lo;
 }
@@ -57,8 +61,10 @@ long long FirstAtLeast(long long lo, long long hi, long long n, long long m, lon
 long long LastAtMost(long long lo, long long hi, long long n, long long m, long long want) {
   while (lo <= hi) {
     const long long mid = lo + (hi - lo) / 2;
-    if (MinorOffset(mid, n, m) <= want) lo = mid + 1;
-    else hi = mid - 1;
+    if (MinorOffset(mid, n, m) <= want)
+      lo = mid + 1;
+    else
+      hi = mid - 1;
   }
   return hi;
 }
@@ -85,8 +91,8 @@ void RasterLine(Surface& s, long long x1, long long y1, long long x2, long long 
     double a = static_cast<double>(x1), b = static_cast<double>(y1);
     double c = static_cast<double>(x2), d = static_cast<double>(y2);
     if (!ClipToReach(a, b, c, d)) return;
-    const double skipped = std::max(std::fabs(a - static_cast<double>(x1)),
-                                    std::fabs(b - static_cast<double>(y1)));
+    const double skipped =
+        std::max(std::fabs(a - static_cast<double>(x1)), std::fabs(b - static_cast<double>(y1)));
     phase = static_cast<long long>(std::fmod(skipped, 16.0));
     x1 = static_cast<long long>(a), y1 = static_cast<long long>(b);
     x2 = static_cast<long long>(c), y2 = static_cast<long long>(d);

@@ -22,8 +22,10 @@ struct Probe {
 void ExpectProbes(const Framebuffer& fb, const std::vector<Probe>& probes, const char* what) {
   for (const Probe& p : probes) {
     const bool near = CountColour(fb, 0, p.x - 1, p.y - 1, p.x + 1, p.y + 1) < 9;
-    if (p.lit) EXPECT_TRUE(near) << what << " at " << p.x << "," << p.y;
-    else EXPECT_EQ(fb.point(p.x, p.y), 0) << what << " at " << p.x << "," << p.y;
+    if (p.lit)
+      EXPECT_TRUE(near) << what << " at " << p.x << "," << p.y;
+    else
+      EXPECT_EQ(fb.point(p.x, p.y), 0) << what << " at " << p.x << "," << p.y;
   }
 }
 
@@ -37,16 +39,28 @@ TEST(Circle, AspectSetsTheRadiiAsDocumented) {
   // Default on 350 lines: 4/3 * 350/640 = 0.729, y radius 58.3.
   // Default on 200 lines: 0.4167, y radius 33.3.
   const Case cases[] = {
-      {"default 350", VideoMode::Ega640x350, -1,
-       {{400, 100, true}, {240, 100, true}, {320, 42, true}, {320, 158, true},
-        {320, 20, false}, {320, 100, false}, {320, 41, false}}},
-      {"default 200", VideoMode::Cga640x200, -1,
-       {{400, 100, true}, {240, 100, true}, {320, 67, true}, {320, 133, true},
-        {320, 42, false}}},
+      {"default 350",
+       VideoMode::Ega640x350,
+       -1,
+       {{400, 100, true},
+        {240, 100, true},
+        {320, 42, true},
+        {320, 158, true},
+        {320, 20, false},
+        {320, 100, false},
+        {320, 41, false}}},
+      {"default 200",
+       VideoMode::Cga640x200,
+       -1,
+       {{400, 100, true}, {240, 100, true}, {320, 67, true}, {320, 133, true}, {320, 42, false}}},
       {"round", VideoMode::Ega640x350, 1, {{400, 100, true}, {320, 20, true}, {320, 180, true}}},
-      {"tall", VideoMode::Ega640x350, 2,
+      {"tall",
+       VideoMode::Ega640x350,
+       2,
        {{320, 20, true}, {320, 180, true}, {360, 100, true}, {400, 100, false}}},
-      {"flat", VideoMode::Ega640x350, 0.5,
+      {"flat",
+       VideoMode::Ega640x350,
+       0.5,
        {{400, 100, true}, {320, 60, true}, {320, 140, true}, {320, 20, false}}},
   };
   for (const Case& c : cases) {
@@ -64,16 +78,29 @@ TEST(Circle, ArcsRunCounterClockwiseAndNegativeAnglesAddRadii) {
     std::vector<Probe> probes;  // centre (320,175), r = 100, aspect 1
   };
   const Case cases[] = {
-      {"first quadrant", 0, kPi / 2,
-       {{420, 175, true}, {320, 75, true}, {391, 104, true}, {220, 175, false},
-        {320, 275, false}, {391, 246, false}}},
-      {"through east", 3 * kPi / 2, kPi / 2,
+      {"first quadrant",
+       0,
+       kPi / 2,
+       {{420, 175, true},
+        {320, 75, true},
+        {391, 104, true},
+        {220, 175, false},
+        {320, 275, false},
+        {391, 246, false}}},
+      {"through east",
+       3 * kPi / 2,
+       kPi / 2,
        {{420, 175, true}, {320, 75, true}, {320, 275, true}, {220, 175, false}}},
-      {"lower half", 3.1, 0,
-       {{320, 275, true}, {220, 175, true}, {320, 75, false}}},
-      {"pie slice", -kPi / 2, -kPi,
-       {{320, 75, true}, {220, 175, true}, {320, 130, true}, {270, 175, true},
-        {370, 175, false}, {420, 175, false}}},
+      {"lower half", 3.1, 0, {{320, 275, true}, {220, 175, true}, {320, 75, false}}},
+      {"pie slice",
+       -kPi / 2,
+       -kPi,
+       {{320, 75, true},
+        {220, 175, true},
+        {320, 130, true},
+        {270, 175, true},
+        {370, 175, false},
+        {420, 175, false}}},
   };
   for (const Case& c : cases) {
     Framebuffer fb(NoFonts());

@@ -64,13 +64,11 @@ TEST(Line, DashPatternStartsWithBit15AndRunsOnAlongTheLine) {
 TEST(Line, ClippedLineKeepsPatternPhaseOfItsRealStart) {
   Framebuffer fb(NoFonts());
   fb.line(-100, 50, 700, 50, 2, 0xFF00);
-  for (int x = 0; x < 640; ++x)
-    ASSERT_EQ(fb.point(x, 50), ((x + 100) % 16) < 8 ? 2 : 0) << x;
+  for (int x = 0; x < 640; ++x) ASSERT_EQ(fb.point(x, 50), ((x + 100) % 16) < 8 ? 2 : 0) << x;
   // Going right to left the pattern starts at x = 700.
   fb.cls();
   fb.line(700, 60, -100, 60, 2, 0xFF00);
-  for (int x = 0; x < 640; ++x)
-    ASSERT_EQ(fb.point(x, 60), ((700 - x) % 16) < 8 ? 2 : 0) << x;
+  for (int x = 0; x < 640; ++x) ASSERT_EQ(fb.point(x, 60), ((700 - x) % 16) < 8 ? 2 : 0) << x;
 }
 
 TEST(Line, ExtremeCoordinatesAreClippedWithoutHarm) {
