@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "control/Control.h"
+#include "control/Prompt.h"
 #include "map/MapFields.h"
 #include "map/MapFiles.h"
 #include "map/MapGeometry.h"
@@ -103,6 +104,15 @@ void LoadMapList(App& app, const std::string& fileName, bool useDefaultView) {
   }
   s.mapRange = PowerOfTwoRange(s.mapRange);
   ShowMap(app);
+}
+
+void ChooseMapList(App& app) {
+  std::string& name = app.screen.mapListName;
+  std::string reply =
+      Trim(InputLine(app, "Current MAPLIST is " + name + ".  Enter another extension"));
+  if (reply.empty() || reply.size() > 3) return;
+  name = Fit(name, 8) + Fit(UCase(reply), 3);
+  LoadMapList(app, name, true);
 }
 
 void SelectMap(App& app, Single lat, Single lon, Single range, Single cosLat) {

@@ -129,3 +129,27 @@ TEST_F(MapFixture, SelectionTakesTheLastEntryThatHoldsTheView) {
 
 }  // namespace
 }  // namespace toka::maptest
+
+namespace toka::maptest {
+namespace {
+
+TEST_F(MapListTest, AnotherExtensionLoadsThatListWithItsDefaultView) {
+  plat.fs.Put("MAPLIST.EU", MapListText(50, -10, 700, {"W.MAP,0,0,20000"}));
+  app.settings.mapLat = 39;
+  for (const char* reply : {"", "TOOLONG"}) {
+    plat.keys.keys.clear();
+    for (char c : std::string(reply)) plat.keys.keys.push_back(std::string(1, c));
+    plat.keys.keys.push_back("\r");
+    ChooseMapList(app);
+    EXPECT_EQ(app.screen.mapListName, "MAPLIST.TOK") << reply;
+  }
+  plat.keys.keys = {"e", "u", "\r"};
+  ChooseMapList(app);
+  EXPECT_TRUE(plat.screen.Printed("Current MAPLIST is MAPLIST.TOK.  Enter another extension"));
+  EXPECT_EQ(app.screen.mapListName, "MAPLIST.EU ");
+  EXPECT_FLOAT_EQ(app.settings.mapLat, 50);
+  EXPECT_FLOAT_EQ(app.settings.mapRange, 512);
+}
+
+}  // namespace
+}  // namespace toka::maptest
