@@ -10,8 +10,6 @@ void FilterBanner(App&) {}
 void HookAtCursor(App&) {}
 void BrowseStations(App&, int) {}
 void ShowStation(App&, int) {}
-Single AgeHours(const App&, const std::string&) {
-  return 0;
-}
+Single AgeHours(const App&, const std::string&) { return 0; }
 
 }  // namespace toka
