@@ -19,16 +19,14 @@ struct Command {
   const char* initial;  // value before anything is set
 };
 constexpr Command kCommands[] = {
-    {"ACRDISP", 4, "0"},    {"ALFDISP", 4, "ON"},    {"ALFPACK", 4, "OFF"},
-    {"AUTOLF", 2, "ON"},    {"AX25L2V2", 4, "ON"},   {"BEACON", 1, "EVERY 0"},
-    {"BKONDEL", 2, "ON"},   {"BTEXT", 2, ""},        {"CONVERSE", 4, ""},
-    {"DISCONNECT", 1, ""},  {"DIGIPEAT", 3, "ON"},   {"ECHO", 1, "ON"},
-    {"EXPERT", 3, "OFF"},   {"FLOW", 2, "ON"},       {"HEADERLN", 3, "ON"},
-    {"LFADD", 2, "ON"},     {"MAXFRAME", 3, "4"},    {"MCOM", 4, "OFF"},
-    {"MCON", 4, "OFF"},     {"MONITOR", 3, "ON"},    {"MRPT", 4, "ON"},
-    {"MSTAMP", 3, "OFF"},   {"MYALIAS", 3, ""},      {"MYCALL", 2, "NOCALL"},
-    {"NEWMODE", 3, "OFF"},  {"PACLEN", 4, "128"},    {"SCREENLN", 3, "80"},
-    {"TXDELAY", 3, "30"},   {"UNPROTO", 2, "CQ"},
+    {"ACRDISP", 4, "0"},   {"ALFDISP", 4, "ON"},     {"ALFPACK", 4, "OFF"}, {"AUTOLF", 2, "ON"},
+    {"AX25L2V2", 4, "ON"}, {"BEACON", 1, "EVERY 0"}, {"BKONDEL", 2, "ON"},  {"BTEXT", 2, ""},
+    {"CONVERSE", 4, ""},   {"DISCONNECT", 1, ""},    {"DIGIPEAT", 3, "ON"}, {"ECHO", 1, "ON"},
+    {"EXPERT", 3, "OFF"},  {"FLOW", 2, "ON"},        {"HEADERLN", 3, "ON"}, {"LFADD", 2, "ON"},
+    {"MAXFRAME", 3, "4"},  {"MCOM", 4, "OFF"},       {"MCON", 4, "OFF"},    {"MONITOR", 3, "ON"},
+    {"MRPT", 4, "ON"},     {"MSTAMP", 3, "OFF"},     {"MYALIAS", 3, ""},    {"MYCALL", 2, "NOCALL"},
+    {"NEWMODE", 3, "OFF"}, {"PACLEN", 4, "128"},     {"SCREENLN", 3, "80"}, {"TXDELAY", 3, "30"},
+    {"UNPROTO", 2, "CQ"},
 };
 
 std::string Upper(std::string_view text) {
@@ -54,10 +52,14 @@ const Command* FindCommand(const std::string& word) {
   return nullptr;
 }
 
-bool IsOff(const std::string& value) { return value == "OFF" || value == "0" || value == "NO"; }
+bool IsOff(const std::string& value) {
+  return value == "OFF" || value == "0" || value == "NO";
+}
 
 // A call sign or alias as the TNC stores it: upper case, at most 9 characters.
-std::string CallText(std::string_view text) { return Upper(Trim(text)).substr(0, 9); }
+std::string CallText(std::string_view text) {
+  return Upper(Trim(text)).substr(0, 9);
+}
 
 }  // namespace
 
@@ -143,7 +145,9 @@ void SimTnc::emit(std::string_view text, double at, bool monitor) {
   atLineStart_ = last == '\r' || last == '\n';
 }
 
-void SimTnc::lineEnd(double at) { emit(autoLf_ ? "\r\n" : "\r", at); }
+void SimTnc::lineEnd(double at) {
+  emit(autoLf_ ? "\r\n" : "\r", at);
+}
 
 void SimTnc::monitorLine(const std::string& line, double at) {
   if (IsOff(setting("MONITOR"))) return;
@@ -334,16 +338,17 @@ void SimTnc::converseLine(std::string line) {
 // Puts a packet on the air and, now and then, hears it back through the
 // first digipeater of the path.
 void SimTnc::transmit(std::string text, bool beacon, const std::string& destination) {
-  SentPacket packet{std::fmod(lastClock_, kDay), myCall_, destination, path_, std::move(text),
-                    beacon};
+  SentPacket packet{
+      std::fmod(lastClock_, kDay), myCall_, destination, path_, std::move(text), beacon};
   ++sentCount_;
   std::string firstDigi = path_.substr(0, path_.find(','));
   if (!firstDigi.empty() && firstDigi != "NONE" && random() < options_.echoChance) {
     std::string heard = path_;
     heard.insert(firstDigi.size(), "*");
-    double delay = options_.echoDelayMin + random() * (options_.echoDelayMax - options_.echoDelayMin);
-    echoes_.push_back({elapsed_ + delay, myCall_ + ">" + destination + "," + heard + ":" +
-                                             packet.text});
+    double delay =
+        options_.echoDelayMin + random() * (options_.echoDelayMax - options_.echoDelayMin);
+    echoes_.push_back(
+        {elapsed_ + delay, myCall_ + ">" + destination + "," + heard + ":" + packet.text});
   }
   sent_.push_back(std::move(packet));
   while (sent_.size() > options_.sentLimit) sent_.pop_front();

@@ -12,7 +12,9 @@ constexpr std::size_t kTrafficFileMax = 16 * 1024 * 1024;
 }  // namespace
 
 SimTncPort::SimTncPort(Clock& clock, SimTncOptions options, int receiveBuffer)
-    : clock_(clock), tnc_(options), capacity_(static_cast<std::size_t>(std::max(receiveBuffer, 1))) {
+    : clock_(clock),
+      tnc_(options),
+      capacity_(static_cast<std::size_t>(std::max(receiveBuffer, 1))) {
   tnc_.advance(clock_.timer());
 }
 

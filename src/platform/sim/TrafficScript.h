@@ -15,7 +15,7 @@ struct TrafficLine {
   std::string text;
 };
 
-inline constexpr double kTrafficSpacing = 5;    // seconds between unprefixed lines
+inline constexpr double kTrafficSpacing = 5;  // seconds between unprefixed lines
 inline constexpr std::size_t kTrafficLineMax = 1024;
 inline constexpr std::size_t kTrafficLinesMax = 200000;
 
