@@ -23,7 +23,11 @@ std::string ReadFile(const std::string& path) {
 }
 
 std::string Generate(const std::string& args) {
-  std::string out = std::string(TOKA_BINARY_DIR) + "/trafficgen-test.txt";
+  // Tests run in parallel: one file per test and call.
+  static int calls = 0;
+  std::string out = std::string(TOKA_BINARY_DIR) + "/trafficgen-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                    std::to_string(++calls) + ".txt";
   std::string command = std::string(TOKA_BINARY_DIR) + "/trafficgen " + args + " --out " + out;
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
   std::string text = ReadFile(out);
