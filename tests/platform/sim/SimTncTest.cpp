@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "platform/sim/SimTnc.h"
 
@@ -103,6 +104,48 @@ TEST(SimTnc, AnswersSettingsInEachDialectsForm) {
     EXPECT_EQ(FirstLine(b.send("FROBNICATE 3\r")), c.unknownAnswer);
     EXPECT_EQ(b.tnc.myCall(), "N0CALL-9");
     EXPECT_EQ(b.tnc.myAlias(), "RELAY");
+  }
+}
+
+// The start-up, transmit and quit sequences of each dialect are all known
+// commands, and they leave the TNC in converse mode with the settings made.
+TEST(SimTnc, AcceptsEveryCommandOfTheThreeDialects) {
+  const std::vector<std::string> common = {
+      "Echo off",     "FLow off", "PACLen 128", "MSTamp off", "NEWmode off",
+      "MRPT ON",      "HEA off",  "DIGi on",    "B E 0",      "UN TOKA VIA RELAY,WIDE",
+      "MYCALL N0CALL"};
+  struct Case {
+    TncDialect dialect;
+    std::vector<std::string> first, last;
+  };
+  const Case cases[] = {
+      {TncDialect::Common,
+       {"EXP on", "SCR 0", "LFadd off", "AUTOLF off", "MCOM off", "MON ON"},
+       {"MYA RELAY", "BT /3900.00N/07700.00W-", "D", "FLOW on", "BK off", "Echo ON", "Echo OFF",
+        "FLOW off", "MCON off", "B E 120", "UN TOKA VIA RELAY", "AUTOLF ON"}},
+      {TncDialect::Aea,
+       {"EXP on", "ALFP off", "ACRD 0", "ALFD off", "MON 2"},
+       {"MAX 1", "AX25 off", "TXD 50", "MYA ECHO", "ALFD ON"}},
+      {TncDialect::Kam,
+       {"EXP on", "SCR 0", "LFadd off", "AUTOLF off", "MCOM off", "MON ON"},
+       {"~a", "MAX 1", "AX25 off", "TXD 50", "MYA ECHO", "|a", "MYA WIDE"}},
+  };
+  for (const Case& c : cases) {
+    SimTncOptions o = Bench::quiet();
+    o.dialect = c.dialect;
+    Bench b(o);
+    std::string all = kCtrlC + kCtrlC + kCtrlC;
+    for (const auto* list : {&c.first, &common, &c.last}) {
+      for (const std::string& command : *list) all += command + "\r";
+    }
+    std::string answers = b.send(all + "conv\r");
+    for (const char* refusal : {"?EH", "?bad", "?Invalid"}) {
+      EXPECT_EQ(answers.find(refusal), std::string::npos) << answers;
+    }
+    EXPECT_FALSE(b.tnc.commandMode());
+    EXPECT_EQ(b.tnc.myCall(), "N0CALL");
+    EXPECT_EQ(b.tnc.setting("ECHO"), "OFF");
+    EXPECT_EQ(b.tnc.setting("MONITOR"), c.dialect == TncDialect::Aea ? "2" : "ON");
   }
 }
 
