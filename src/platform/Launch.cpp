@@ -7,6 +7,7 @@
 #include "platform/common/HomeDir.h"
 #include "platform/common/ProgramSettings.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/SdlPlatform.h"
 
 namespace toka {
 namespace {
@@ -98,16 +99,36 @@ bool Launch::startHeadless(const CommandLine& cl, const std::string& home,
   return true;
 }
 
+bool Launch::startSdl(const CommandLine& cl, const std::string& home) {
+  ProgramSettings settings;
+  settings.load(home);
+  SdlPlatform::Options o;
+  o.home = home;
+  o.display = cl.display;
+  o.maxRows = cl.maxRows;
+  o.ports = PortMap(cl, settings);
+  o.commandLine = cl.programText;
+  o.scale = cl.scale > 0 ? cl.scale : settings.scale;
+  o.screenshot = cl.screenshot;
+  o.textDump = cl.textDump;
+  o.stateDump = cl.stateDump;
+  o.txLog = cl.txLog;
+  o.soundLog = cl.soundLog;
+  auto p = std::make_unique<SdlPlatform>(o);
+  if (!p->ok()) {
+    std::fprintf(stderr, "toka: %s\n", p->error().c_str());
+    return false;
+  }
+  sdl_ = p.get();
+  platform_ = std::move(p);
+  return true;
+}
+
 int Launch::finish(int rc) {
   bool ok = true;
   if (headless_) ok = headless_->writeEndDumps();
+  if (sdl_) ok = sdl_->writeEndDumps();
   return rc == 0 && !ok ? 1 : rc;
 }
 
-}  // namespace toka
-
-namespace toka {
-bool Launch::startSdl(const CommandLine&, const std::string&) {
-  return false;
-}
 }  // namespace toka
