@@ -22,10 +22,9 @@ void DrawAllHeader(App& app) {
     if (band == 2) PrintAt(app, 2, 60, " VHF spots only! ");
     return;
   }
-  PrintHeads(
-      app, 4, " ALL BEACONS, SHOWN AT TIME OF FIRST RECEIPT ",
-      "STATION   RECVED BEACON TEXT                      ",
-      "--------  ------ ---------------------------------------------------------------");
+  PrintHeads(app, 4, " ALL BEACONS, SHOWN AT TIME OF FIRST RECEIPT ",
+             "STATION   RECVED BEACON TEXT                      ",
+             "--------  ------ ---------------------------------------------------------------");
   if (!app.settings.beaconLog)
     PrintAt(app, 3, 30, "[*** While OTHERpkts is on, LOG is not updated ***]");
 }

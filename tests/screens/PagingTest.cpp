@@ -19,7 +19,7 @@ TEST_F(PagingTest, PageWindowClampsAndShowsThePageIndicator) {
       {17, 16, 16, 17, "Pg 2 of 2"},
       {40, 32, 32, 40, "Pg 3 of 3"},
       {78, 64, 64, 78, "Pg 5 of 5"},
-      {17, 18, 0, 16, "Pg 1 of 2"},  // past the end
+      {17, 18, 0, 16, "Pg 1 of 2"},   // past the end
       {17, -16, 0, 16, "Pg 1 of 2"},  // before the start
       {0, 0, 0, 0, ""},
   };
@@ -51,8 +51,8 @@ TEST_F(PagingTest, KeysMoveTheIndexOfTheShowingScreenAndRedrawIt) {
     int ScreensState::*first;
     std::string lastCommand;
   } cases[] = {
-      {"LSL", &ScreensState::firstL, "L"},      {"LSH", &ScreensState::firstL, "H"},
-      {"LSD", &ScreensState::firstL, "D"},      {"POSITS", &ScreensState::firstP, "P"},
+      {"LSL", &ScreensState::firstL, "L"},   {"LSH", &ScreensState::firstL, "H"},
+      {"LSD", &ScreensState::firstL, "D"},   {"POSITS", &ScreensState::firstP, "P"},
       {"ALL", &ScreensState::firstAll, "A"},
   };
   for (const auto& c : cases) {

@@ -37,7 +37,8 @@ class ScreenTest : public ::testing::Test {
   // LATEST entries 1..n named S1, S2, ... with the text "beacon i".
   void FillLatest(int n) {
     SetLatest(0, "OWN", "own status");
-    for (int i = 1; i <= n; ++i) SetLatest(i, "S" + std::to_string(i), "beacon " + std::to_string(i));
+    for (int i = 1; i <= n; ++i)
+      SetLatest(i, "S" + std::to_string(i), "beacon " + std::to_string(i));
     app.lists.latestCount = n;
   }
   void SetLatest(int i, const std::string& call, const std::string& text,
