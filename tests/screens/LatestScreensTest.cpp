@@ -78,6 +78,18 @@ TEST_F(LatestScreensTest, HeardLogShowsTheNewestTwentyThreeHoursNewestFirst) {
   EXPECT_EQ(RowText(9), "");
 }
 
+TEST_F(LatestScreensTest, HeardLogShowsAtMostTwentyThreeColumnsOfAFullerLog) {
+  FillLatest(1);
+  app.lists.heardSlots = 25;  // more slots than the hourly rule keeps
+  for (int s = 1; s <= 25; ++s) app.lists.heard[s][0] = s;
+  app.lists.heard[3][1] = 33;
+  app.lists.heard[2][1] = 22;
+  ShowHeardLog(app);
+  EXPECT_EQ(Row(4).substr(0, 16), "Time(Hrs) 25 24 ");
+  EXPECT_EQ(RowText(4).substr(10 + 22 * 3), " 3") << "slot 3 is the last column";
+  EXPECT_EQ(RowText(7).substr(10 + 22 * 3), "33") << "slot 2 is not shown";
+}
+
 TEST_F(LatestScreensTest, HeardLogCountCellsAndLaterPages) {
   struct Case {
     int count;
