@@ -35,6 +35,11 @@ std::string CountdownText(long long seconds);
 // The 15 columns of countdowns from row 1, column 66: "B42 P5  O2m M>9";
 // the O and M places are blank when nothing of theirs is pending.
 std::string CountdownsText(const TransmitTimes& t, double now);
+// What the digipeat check finds: not due (no TNC, transmit off, a path
+// under 3 characters, or 12 s not yet passed since the last transmission),
+// a digipeat seen, or none heard for more than 18 s.
+enum class DigipeatCheck { NotDue, Seen, Missed };
+DigipeatCheck CheckDigipeat(const Settings& s, const TransmitTimes& t, double now);
 // The word after " Mode    " on the map ("" when no special mode is on).
 std::string ModeWord(const Settings& s);
 

@@ -47,12 +47,11 @@ void TransmitCountdowns(App& app, const TransmitTimes& t, double now, int& colou
   SendQueuedQuery(app);
 }
 
-void DigipeatCheck(App& app, const TransmitTimes& t, double now) {
-  const Settings& s = app.settings;
-  if (!s.tncInUse || !s.transmitOn || s.unprotoPath.size() < 3) return;
-  if (!(now - t.lastTransmit > kDigipeatWait)) return;
+void RunDigipeatCheck(App& app, const TransmitTimes& t, double now) {
+  DigipeatCheck found = CheckDigipeat(app.settings, t, now);
+  if (found == DigipeatCheck::NotDue) return;
   SetLastTransmitTime(app, S(now + kDigipeatRearm));
-  if (!(now - t.lastDigipeatHeard > kDigipeatHeard)) return;
+  if (found == DigipeatCheck::Seen) return;
   int r = app.screen.textRows;
   Write(app, r, 1, " TOKA did not see a DIGIpeat of your last packet...  ");
   app.plat.display().box(1, RowPixel(app, r - 1), 408, RowPixel(app, r) - 1, kDigipeatColour,
@@ -75,6 +74,12 @@ std::string CountdownsText(const TransmitTimes& t, double now) {
   bool messages = t.messageCount > 0 && t.messagesPending;
   s += messages ? " M" + CountdownText(Countdown(t.messageDue, now)) : Space(4);
   return s;
+}
+
+DigipeatCheck CheckDigipeat(const Settings& s, const TransmitTimes& t, double now) {
+  if (!s.tncInUse || !s.transmitOn || s.unprotoPath.size() < 3) return DigipeatCheck::NotDue;
+  if (!(now - t.lastTransmit > kDigipeatWait)) return DigipeatCheck::NotDue;
+  return now - t.lastDigipeatHeard > kDigipeatHeard ? DigipeatCheck::Missed : DigipeatCheck::Seen;
 }
 
 std::string ModeWord(const Settings& s) {
@@ -104,7 +109,7 @@ void TopRowNotices(App& app) {
   }
   if (TimesyncWaiting(app)) Write(app, 1, 17, " WAITING FOR NEXT GPS TIME... ");
   if (app.settings.dxCluster) Write(app, 1, 18, " DX CLUSTER MODE  IS ON  ");
-  DigipeatCheck(app, t, now);
+  RunDigipeatCheck(app, t, now);
   ModeNotice(app);
 }
 

@@ -53,7 +53,7 @@ std::string StatusLineText(const App& app) {
   t += "| P-rate" + NumText(s.devicePeriod) + "/" + NumText(s.deviceTxPeriod);
   t += Flag(s.dgps, "|DGPS", "|dgps");
   t += "| MYA " + Fit(s.alias, 11);
-  t += "| " + Mid(app.screen.mapListName, 9, 4) + "   ";
+  t += "| " + Mid(app.screen.mapListName + "   ", 9, 4);
   t += Flag(s.beepsOff, "| beeps ", "| BEEPS ");
   return t;
 }
