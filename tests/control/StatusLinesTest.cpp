@@ -22,8 +22,8 @@ struct Station {
 TEST(ControlsLine, DefaultsOfAFreshStation) {
   Station s;
   DrawControlsLine(s.app);
-  EXPECT_EQ(s.Row(24), " XMT | LOG | UP | DR | cw | PFL| BCNS | VHF |FADE| VIA " +
-                           Fit("RELAY", 24) + " ");
+  EXPECT_EQ(s.Row(24),
+            " XMT | LOG | UP | DR | cw | PFL| BCNS | VHF |FADE| VIA " + Fit("RELAY", 24) + " ");
   EXPECT_TRUE(s.p.screen.Boxed(23 * 14, 24 * 14 - 1, 12));
 }
 
@@ -41,8 +41,7 @@ TEST(ControlsLine, FieldsFollowTheSwitches) {
       {"dead reckoning off", [](Settings& s) { s.deadReckoning = false; }, 17, "| dr "},
       {"Morse DX frequency", [](Settings& s) { s.morseDxFreq = true; }, 22, "|FREQ"},
       {"30 ft filter", [](Settings& s) { s.posFilter30ft = true; }, 27, "| pfl"},
-      {"IGNORE, beacon log set",
-       [](Settings& s) { s.ignore = true; }, 32, "|*SPCL*"},
+      {"IGNORE, beacon log set", [](Settings& s) { s.ignore = true; }, 32, "|*SPCL*"},
       {"IGNORE, beacon log clear",
        [](Settings& s) {
          s.ignore = true;
@@ -159,8 +158,8 @@ TEST(StatusLine, DeviceFieldLastConfiguredWins) {
 
 TEST(Countdown, TwoCharacterForms) {
   const std::vector<std::pair<long long, std::string>> cases = {
-      {7, "7 "},   {0, "0 "},    {42, "42"},  {-42, "42"}, {-5, "5 "}, {98, "98"},
-      {99, "1m"},  {150, "2m"},  {599, "9m"}, {600, ">9"}, {700, ">9"},
+      {7, "7 "},  {0, "0 "},   {42, "42"},  {-42, "42"}, {-5, "5 "},  {98, "98"},
+      {99, "1m"}, {150, "2m"}, {599, "9m"}, {600, ">9"}, {700, ">9"},
   };
   for (auto& [v, text] : cases) EXPECT_EQ(CountdownText(v), text) << v;
 }
@@ -203,8 +202,8 @@ TEST(TopRow, TransmitStateFramesTheCountdowns) {
     s.app.lists.receiptStamp = "142359 ";
     TopRowNotices(s.app);
     // Due at midnight, 37800 s overdue at 10:30: the countdowns show "37".
-    EXPECT_EQ(s.Row(1).substr(51), std::string("At 2359z") + (on ? " ToGo:" : " OFF! ") +
-                                       "B37 P37" + Space(8))
+    EXPECT_EQ(s.Row(1).substr(51),
+              std::string("At 2359z") + (on ? " ToGo:" : " OFF! ") + "B37 P37" + Space(8))
         << on;
     EXPECT_EQ(s.p.screen.boxes.back().colour, on ? 12 : 13);
   }
