@@ -58,7 +58,9 @@ std::string Fit(std::string_view s, int width) {
   return r;
 }
 
-std::string CallField(std::string_view call) { return Fit(call, 10); }
+std::string CallField(std::string_view call) {
+  return Fit(call, 10);
+}
 
 std::string RTrim(std::string_view s) {
   size_t e = s.find_last_not_of(' ');
@@ -70,7 +72,9 @@ std::string LTrim(std::string_view s) {
   return b == std::string_view::npos ? std::string() : std::string(s.substr(b));
 }
 
-std::string Trim(std::string_view s) { return LTrim(RTrim(s)); }
+std::string Trim(std::string_view s) {
+  return LTrim(RTrim(s));
+}
 
 std::string UCase(std::string_view s) {
   std::string r(s);
@@ -78,8 +82,12 @@ std::string UCase(std::string_view s) {
   return r;
 }
 
-std::string Space(int n) { return n > 0 ? std::string(static_cast<size_t>(n), ' ') : std::string(); }
-std::string Repeat(int n, char c) { return n > 0 ? std::string(static_cast<size_t>(n), c) : std::string(); }
+std::string Space(int n) {
+  return n > 0 ? std::string(static_cast<size_t>(n), ' ') : std::string();
+}
+std::string Repeat(int n, char c) {
+  return n > 0 ? std::string(static_cast<size_t>(n), c) : std::string();
+}
 
 double Val(std::string_view s) {
   // Blanks, tabs and line feeds are ignored wherever they stand.
@@ -91,10 +99,16 @@ double Val(std::string_view s) {
   std::string num;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) num.push_back(t[i++]);
   bool digits = false;
-  while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) { num.push_back(t[i++]); digits = true; }
+  while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) {
+    num.push_back(t[i++]);
+    digits = true;
+  }
   if (i < t.size() && t[i] == '.') {
     num.push_back(t[i++]);
-    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) { num.push_back(t[i++]); digits = true; }
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) {
+      num.push_back(t[i++]);
+      digits = true;
+    }
   }
   if (!digits) return 0;
   if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
@@ -102,7 +116,10 @@ double Val(std::string_view s) {
     std::string ex = "e";
     if (j < t.size() && (t[j] == '+' || t[j] == '-')) ex.push_back(t[j++]);
     bool exDigits = false;
-    while (j < t.size() && j - i < 6 && std::isdigit(static_cast<unsigned char>(t[j]))) { ex.push_back(t[j++]); exDigits = true; }
+    while (j < t.size() && j - i < 6 && std::isdigit(static_cast<unsigned char>(t[j]))) {
+      ex.push_back(t[j++]);
+      exDigits = true;
+    }
     if (exDigits) num += ex;
   }
   double v = std::strtod(num.c_str(), nullptr);
@@ -157,7 +174,9 @@ std::string Str(double x) {
   return (f < 0 ? "-" : " ") + body;
 }
 
-std::string NumText(double x) { return Str(x) + " "; }
+std::string NumText(double x) {
+  return Str(x) + " ";
+}
 
 std::string ZeroPad(long long n, int digits) {
   std::string s = std::to_string(n < 0 ? -n : n);
@@ -165,8 +184,14 @@ std::string ZeroPad(long long n, int digits) {
   return n < 0 ? "-" + s : s;
 }
 
-double Int(double x) { return std::floor(x); }
-double Fix(double x) { return std::trunc(x); }
-long long RoundEven(double x) { return static_cast<long long>(std::nearbyint(x)); }
+double Int(double x) {
+  return std::floor(x);
+}
+double Fix(double x) {
+  return std::trunc(x);
+}
+long long RoundEven(double x) {
+  return static_cast<long long>(std::nearbyint(x));
+}
 
 }  // namespace toka

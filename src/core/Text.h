@@ -59,6 +59,8 @@ double Fix(double x);
 // Nearest whole number, halves to the even neighbour.
 long long RoundEven(double x);
 // Single-precision rounding of an intermediate result.
-inline Single S(double x) { return static_cast<Single>(x); }
+inline Single S(double x) {
+  return static_cast<Single>(x);
+}
 
 }  // namespace toka

@@ -1,0 +1,85 @@
+#include "core/Position.h"
+
+#include <cctype>
+#include <cmath>
+
+namespace toka {
+
+namespace {
+
+// Keeps the arithmetic defined for garbage numbers (NaN, huge values).
+Single Sane(Single x) {
+  if (!std::isfinite(x)) return 0;
+  return std::fmax(std::fmin(x, 999.0f), -999.0f);
+}
+
+// Degrees and truncated minutes: d = INT(x); south/east from the negative d.
+std::string Write(Single x, int degreeDigits, char positive, char negative) {
+  x = Sane(x);
+  const Single d = S(Int(x));
+  Single m;
+  long long degrees;
+  char hemisphere;
+  if (d >= 0) {
+    m = (x - d) * 60.0f;
+    degrees = static_cast<long long>(d);
+    hemisphere = positive;
+  } else {
+    m = ((1.0f - x) + d) * 60.0f;
+    degrees = static_cast<long long>(std::fabs(d + 1.0f));
+    hemisphere = negative;
+  }
+  long long hundredths = static_cast<long long>(Fix(S(m * 100.0f)));
+  if (hundredths >= 6000) {
+    // A whole negative degree gives 60 minutes: carry into the degrees.
+    hundredths -= 6000;
+    ++degrees;
+  }
+  if (hundredths < 0) hundredths = 0;
+  return ZeroPad(degrees, degreeDigits) + ZeroPad(hundredths / 100, 2) + "." +
+         ZeroPad(hundredths % 100, 2) + hemisphere;
+}
+
+Single Read(std::string_view text, int degreeDigits, char negative) {
+  const Single deg = S(Val(Mid(text, 1, degreeDigits)));
+  const Single min = S(Val(Mid(text, degreeDigits + 1, 5)));
+  const Single v = deg + min / 60.0f;
+  const char h =
+      static_cast<char>(std::toupper(static_cast<unsigned char>(At(text, degreeDigits + 6))));
+  return h == negative ? -v : v;
+}
+
+}  // namespace
+
+Single ReadLatitude(std::string_view text) {
+  return Read(text, 2, 'S');
+}
+Single ReadLongitude(std::string_view text) {
+  return Read(text, 3, 'E');
+}
+
+RecordPosition ReadPosition(std::string_view record) {
+  RecordPosition p;
+  p.type = At(record, 18);
+  p.symbol = At(record, 44);
+  p.lat = ReadLatitude(Mid(record, 26, 8));
+  p.lon = ReadLongitude(Mid(record, 35, 9));
+  return p;
+}
+
+std::string LatitudeText(Single lat) {
+  return Write(lat, 2, 'N', 'S');
+}
+std::string LongitudeText(Single lon) {
+  return Write(lon, 3, 'W', 'E');
+}
+
+PositionTexts WritePosition(Single lat, Single lon) {
+  return {LatitudeText(lat), LongitudeText(lon)};
+}
+
+Single LongitudeScale(Single centreLat) {
+  return std::cos(centreLat / kDegreesPerRadian);
+}
+
+}  // namespace toka

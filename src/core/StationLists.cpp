@@ -1,0 +1,179 @@
+#include "core/StationLists.h"
+
+#include <algorithm>
+
+namespace toka {
+
+namespace {
+
+template <size_t N>
+void Blank(Records<N>& records, int width) {
+  for (std::string& r : records) {
+    r.reserve(static_cast<size_t>(width));
+    r.assign(static_cast<size_t>(width), ' ');
+  }
+}
+
+template <size_t N>
+void Reserve(Records<N>& records, int width) {
+  for (std::string& r : records) r.reserve(static_cast<size_t>(width));
+}
+
+bool SameCall(std::string_view record, std::string_view callField) {
+  return Left(record, 10) == callField;
+}
+
+int Find(const std::string* records, int count, std::string_view call) {
+  const std::string field = CallField(call);
+  for (int i = 0; i <= count; ++i)
+    if (SameCall(records[i], field)) return i;
+  return -1;
+}
+
+}  // namespace
+
+StationLists::StationLists() {
+  Blank(plist, kPListWidth);
+  Blank(latest, kLatestWidth);
+  Blank(rawHeaders, kRawHeaderWidth);
+  Blank(all, kAllWidth);
+  Blank(track, kTrackWidth);
+  Blank(bulletins, kBulletinWidth);
+  Blank(traffic, kTrafficWidth);
+  Reserve(view, 256);
+  Reserve(incoming, kIncomingWidth);
+  workRecord.assign(kPListWidth, ' ');
+  plotBuffer.assign(kPListWidth, ' ');
+  beaconLogMarker.reserve(kAllWidth);
+  packetTag.reserve(16);
+}
+
+void StoreRecord(std::string& slot, std::string_view text, int width) {
+  const size_t w = static_cast<size_t>(std::max(width, 0));
+  slot.assign(text.substr(0, std::min(text.size(), w)));
+  slot.resize(w, ' ');
+}
+
+bool IsEmptyRecord(std::string_view record) {
+  return record.find_first_not_of(' ') == std::string_view::npos;
+}
+
+int FindInPList(StationLists& l, std::string_view call) {
+  l.currentPList = Find(l.plist.data(), std::clamp(l.plistCount, 0, kPListSlots - 1), call);
+  return l.currentPList;
+}
+
+int FindInLatest(StationLists& l, std::string_view call) {
+  l.currentLatest = Find(l.latest.data(), std::clamp(l.latestCount, 0, kLatestSlots - 1), call);
+  return l.currentLatest;
+}
+
+int AddToPList(StationLists& l, std::string_view call) {
+  l.plistCount = std::max(l.plistCount, 0) + 1;
+  l.packetTag = kAddTag;
+  const int capacity = std::clamp(l.plistCapacity, 2, kPListSlots - 1);
+  if (l.plistCount >= capacity) {
+    l.plistCount = capacity;
+    DeletePListEntry(l, 1);
+  }
+  const int k = l.plistCount;
+  std::string record = CallField(call);
+  record += Left(l.receiptStamp, 7);
+  record += kNewPListTemplate;
+  StoreRecord(l.plist[k], record, kPListWidth);
+  l.plistNextUplink[k] = 0;
+  l.plistUplinkInterval[k] = 8;
+  l.currentPList = k;
+  return k;
+}
+
+bool DeletePListEntry(StationLists& l, int k) {
+  const int count = l.plistCount;
+  if (k < 1 || k > count || count > kPListSlots - 1) return true;
+  if (k != 1 && At(l.plist[k], 18) == '+') return false;
+  for (int j = k + 1; j <= count; ++j) {
+    l.plist[j - 1] = l.plist[j];
+    l.plistMark[j - 1] = l.plistMark[j];
+    l.plistNextUplink[j - 1] = l.plistNextUplink[j];
+    l.plistUplinkInterval[j - 1] = l.plistUplinkInterval[j];
+  }
+  l.plistCount = count - 1;
+  auto shift = [k](int& marker) {
+    if (marker == k)
+      marker = -1;
+    else if (marker > k)
+      --marker;
+  };
+  shift(l.tracked);
+  shift(l.alarm);
+  if (l.nmea2Station > k) {
+    --l.nmea2Station;
+    if (l.nmea2Station == 0) l.nmea2Station = -1;
+  }
+  l.hooked = -1;
+  return true;
+}
+
+int AddToLatest(StationLists& l, std::string_view call, std::string_view kind, bool dxClusterMode) {
+  const bool dxUser = kind == "DX";
+  if (!dxUser) l.packetTag = kAddTag;
+  l.latestCount = std::max(l.latestCount, 0) + 1;
+  const int capacity = std::clamp(l.latestCapacity, 2, kLatestSlots - 1);
+  if (l.latestCount >= capacity) {
+    l.latestCount = capacity - 1;
+    const int slots = std::clamp(l.heardSlots, 0, kHeardHourSlots - 1);
+    for (int j = 2; j <= capacity; ++j) {
+      l.latest[j - 1] = l.latest[j];
+      if (!dxClusterMode) l.rawHeaders[j - 1] = l.rawHeaders[j];
+      if (j < kHeardStations)
+        for (int s = 1; s <= slots; ++s) l.heard[s][j - 1] = l.heard[s][j];
+    }
+  }
+  const int k = l.latestCount;
+  std::string record = CallField(call);
+  record += Left(l.receiptStamp, 7);
+  record += dxUser ? kLatestDxUserText : kLatestNewText;
+  StoreRecord(l.latest[k], record, kLatestWidth);
+  StoreRecord(l.rawHeaders[k], " ", kRawHeaderWidth);
+  l.currentLatest = k;
+  return k;
+}
+
+void AddToAll(StationLists& l, std::string_view record) {
+  l.allCount = std::max(l.allCount, 0) + 1;
+  if (l.allCount >= kAllCapacity) {
+    const std::string marker = RTrim(l.beaconLogMarker);
+    if (marker.empty() || marker == RTrim(l.all[1]) || marker == RTrim(l.all[2]))
+      l.beaconLogDue = true;
+    l.allCount = kAllCapacity - 1;
+    for (int j = 2; j <= kAllCapacity - 1; ++j) l.all[j - 1] = l.all[j];
+  }
+  StoreRecord(l.all[l.allCount], record, kAllWidth);
+}
+
+void ZeroMem(StationLists& l) {
+  const int slots = std::clamp(l.heardSlots, 0, kHeardHourSlots - 1);
+  for (int i = 1; i <= std::min(l.latestCount, kLatestSlots - 1); ++i) {
+    StoreRecord(l.latest[i], "", kLatestWidth);
+    if (i < kHeardStations)
+      for (int s = 1; s <= slots; ++s) l.heard[s][i] = 0;
+  }
+  for (int i = 1; i <= std::min(l.plistCount, kPListSlots - 1); ++i) {
+    StoreRecord(l.plist[i], "", kPListWidth);
+    l.plistMark[i] = 0;
+  }
+  for (int i = 1; i <= kTrafficRing; ++i) StoreRecord(l.traffic[i], "", kTrafficWidth);
+  l.latestCount = 0;
+  l.plistCount = 0;
+  l.allCount = 0;
+  l.heardSlots = 0;
+  l.trafficNewest = 0;
+  l.tracked = -1;
+  l.alarm = -1;
+}
+
+int TrackFillPercent(const StationLists& l) {
+  return static_cast<int>(Int(l.trackCount / 2.0));
+}
+
+}  // namespace toka
