@@ -1,8 +1,77 @@
-// State kept while decoding received lines.
+// State kept while decoding received lines (the packet tag itself is
+// app.lists.packetTag, which the list operations also set): the header of
+// the line being handled, the flags the decoders leave for the caller, and
+// the few values that live from one line to the next.
 #pragma once
+
+#include <array>
+#include <string>
 
 namespace toka {
 
-struct DecodeState {};
+// The parsed header of one monitor line (1-based positions in the line).
+struct LineHeader {
+  std::string sourceCall;  // source call field, 10 characters
+  int sourceEnd = 0;       // last character of the source (moved by the AEA form)
+  int firstArrow = 0;      // the ">" right after the source
+  int headerEnd = 0;       // the ":" that ends the header
+  std::string destPrefix;  // 2 characters after the source end's ">"
+  std::string pathText;    // between that ">" and the header end
+  int verdict = 0;         // 0 reject, 1 accept, 99 compressed report
+};
+
+// Verdicts of the header parse.
+constexpr int kRejected = 0;
+constexpr int kAccepted = 1;
+constexpr int kCompressed = 99;
+
+// The verdict of the weather-alarm check that makes a station the alarm
+// station.
+constexpr int kWeatherAlarm = 12;
+
+constexpr const char* kDefaultSsidSymbols = "aBfbYX's>SOjRkv";
+
+// The settings the handler reads. They are kept here until the
+// configuration struct carries them; each is a plain on/off switch.
+struct DecodeSettings {
+  bool beaconLog = false;         // only known destination prefixes pass
+  bool ignoreMode = false;        // only "SPCL" destinations and ":ACK" messages pass
+  bool slaveMode = false;         // the own call is not taken as an own echo
+  bool aeaTnc = false;            // the path is printed as a chain of ">"
+  bool dxCluster = false;         // DX-cluster mode
+  bool gpsOnTncPort = false;      // GPS shares the TNC port ("HSP" or "SPM")
+  bool gpsInput = false;          // a GPS is configured
+  bool arnavInput = false;        // ARNAV data arrive in packets
+  bool dgpsRelay = false;         // DGPS packets go to the GPS receiver
+  bool gridSquareMode = false;    // every beacon text goes to the ALL list
+  bool quiet = false;             // beeps off
+  bool positionFilter30ft = false;  // CONTROLS "PosFil" (used when plotting)
+};
+
+struct DecodeState {
+  DecodeSettings cfg;
+
+  LineHeader header;
+  std::string beaconText;   // the information field taken as beacon text
+  bool latestUpdate = false;  // the LATEST entry is to take the beacon text
+  bool sameText = false;      // the beacon text equals the stored one
+
+  // Left for the caller after each line.
+  bool positionStored = false;  // a report was stored: plot the current station
+  std::string stationRecord;    // the P-List record built for it (80 characters)
+  std::string nextLine;         // a second line to handle before the next one
+
+  // Times (seconds since midnight) read by the transmit side.
+  double lastOwnEcho = 0;       // the own packet last heard digipeated
+  double lastSatFacility = 0;   // last packet from a "SATFAC" source
+
+  // Symbols chosen by SSID 1..15 (replaceable by a "!TOKA1<" packet).
+  std::string ssidSymbols = kDefaultSsidSymbols;
+
+  // The DX mail list (in the raw-header storage while DX-cluster mode is
+  // on): the time of its newest line and the pending sort.
+  double lastDxMail = 0;
+  bool dxMailSortDue = false;
+};
 
 }  // namespace toka

@@ -1,0 +1,109 @@
+#include "decode/Header.h"
+
+#include <array>
+#include <string_view>
+
+#include "control/App.h"
+#include "core/Text.h"
+#include "decode/Handoffs.h"
+#include "decode/ScreenText.h"
+
+namespace toka {
+namespace {
+
+constexpr char kCompressedMark = 28;
+
+// The own packet came back through a digipeater.
+void OwnEcho(App& app) {
+  app.lists.packetTag = "My:";
+  app.dec.lastOwnEcho = app.plat.clock().timer();
+  if (!app.dec.cfg.gridSquareMode) return;
+  FramedText(app, app.screen.textRows, 1,
+             " CONGRATS!!!   YOUR PACKET WAS DIGIPEATED!!   EVERYONE ELSE SHOULD SEE YOU TOO! ",
+             13);
+  for (int i = 0; i < 5; ++i) {
+    app.plat.sound().tone(800, 3);
+    app.plat.sound().tone(1600, 3);
+  }
+}
+
+// The AEA form prints the path as a chain of ">"; the destination follows
+// the last one before the header end.
+int AeaSourceEnd(const std::string& line, int sourceEnd, int headerEnd) {
+  for (;;) {
+    const int next = InStr(line, ">", sourceEnd + 5);
+    if (next == 0 || next >= headerEnd) return sourceEnd;
+    sourceEnd = next - 1;
+  }
+}
+
+void DgpsPacket(App& app, const std::string& line, const LineHeader& h, int& verdict) {
+  FramedText(app, 1, 60, " DGPS ACTIVE ON FREQ", 11);
+  if (app.dec.cfg.gpsInput && app.dec.cfg.dgpsRelay)
+    SendToDevicePort(app, Mid(line, h.headerEnd + 1) + "\r\n");
+  if (At(line, h.headerEnd + 20) == '.') verdict = kAccepted;
+}
+
+}  // namespace
+
+bool KnownDestinationPrefix(const std::string& prefix) {
+  static constexpr std::array<std::string_view, 13> kPrefixes = {
+      "TO", "BE", "MA", "ID", "CQ", "DF", "SK", "QS", "GP", "WX", "SP", "TE", "DR"};
+  for (std::string_view p : kPrefixes)
+    if (prefix == p) return true;
+  return false;
+}
+
+int ParseHeader(App& app, const std::string& line) {
+  LineHeader& h = app.dec.header;
+  h = LineHeader{};
+  app.lists.packetTag = "To?";
+  int verdict = kRejected;
+
+  h.firstArrow = InStr(line, ">", 4);
+  h.sourceEnd = h.firstArrow - 1;
+  if (h.firstArrow == 0 || h.sourceEnd < 3 || h.sourceEnd > 9) {
+    app.lists.packetTag = "No>:";
+    return kRejected;
+  }
+  std::string source = Left(line, h.sourceEnd);
+  if (source.back() == '*') source.pop_back();
+  h.sourceCall = CallField(source);
+
+  if (!app.dec.cfg.slaveMode && h.sourceCall == Left(app.lists.plist[0], 10)) {
+    OwnEcho(app);
+    return kRejected;
+  }
+
+  const int len = static_cast<int>(line.size());
+  h.headerEnd = InStr(line, ":", 7);
+  if (h.headerEnd < 7 || h.headerEnd > len - 3) {
+    app.lists.packetTag = "Hdr?";
+    return kRejected;
+  }
+  if (app.dec.cfg.aeaTnc) h.sourceEnd = AeaSourceEnd(line, h.sourceEnd, h.headerEnd);
+
+  const std::string dest4 = Mid(line, h.sourceEnd + 2, 4);
+  h.destPrefix = Left(dest4, 2);
+  h.pathText = Mid(line, h.sourceEnd + 2, h.headerEnd - h.sourceEnd - 2);
+  const int info = h.headerEnd;  // info column n is line position info + n
+
+  if (dest4 == "DGPS") DgpsPacket(app, line, h, verdict);
+  if (KnownDestinationPrefix(h.destPrefix)) verdict = kAccepted;
+  if (app.dec.cfg.ignoreMode) {
+    // Ignore mode decides alone: neither the open filter nor the compressed
+    // form lets anything else through.
+    verdict = kRejected;
+    if (dest4 == "SPCL" || UCase(Mid(line, info + 10, 4)) == ":ACK") verdict = kAccepted;
+  } else {
+    if (!app.dec.cfg.beaconLog) verdict = kAccepted;
+    if (At(line, info + 1) == kCompressedMark && (len - info == 7 || At(line, info + 8) == '*'))
+      verdict = kCompressed;
+  }
+
+  if (verdict != kRejected) app.lists.packetTag = "Ok>";
+  h.verdict = verdict;
+  return verdict;
+}
+
+}  // namespace toka
