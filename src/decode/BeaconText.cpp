@@ -21,11 +21,11 @@ void BeaconBookkeeping(App& app, const std::string& line, int headerEnd) {
   // names the object, not the station whose entry this is.
   StoreRecord(entry, Left(entry, 10) + l.receiptStamp + dec.beaconText, kLatestWidth);
 
-  if ((dec.cfg.gridSquareMode || dec.cfg.beaconLog) && !dec.sameText && !dec.cfg.dxCluster) {
+  if ((app.settings.gridSquare || app.settings.beaconLog) && !dec.sameText && !app.settings.dxCluster) {
     AddToAll(l, entry);
     AnnounceInMorse(app, l.all[l.allCount]);
     app.lists.packetTag = "New:";
-    if (!dec.cfg.quiet) app.plat.sound().tone(1200, 3);
+    if (!app.settings.beepsOff) app.plat.sound().tone(1200, 3);
   }
   if (dec.sameText) RefreshRow(app, entry, " Bcn");
 }

@@ -31,26 +31,7 @@ constexpr int kWeatherAlarm = 12;
 
 constexpr const char* kDefaultSsidSymbols = "aBfbYX's>SOjRkv";
 
-// The settings the handler reads. They are kept here until the
-// configuration struct carries them; each is a plain on/off switch.
-struct DecodeSettings {
-  bool beaconLog = false;         // only known destination prefixes pass
-  bool ignoreMode = false;        // only "SPCL" destinations and ":ACK" messages pass
-  bool slaveMode = false;         // the own call is not taken as an own echo
-  bool aeaTnc = false;            // the path is printed as a chain of ">"
-  bool dxCluster = false;         // DX-cluster mode
-  bool gpsOnTncPort = false;      // GPS shares the TNC port ("HSP" or "SPM")
-  bool gpsInput = false;          // a GPS is configured
-  bool arnavInput = false;        // ARNAV data arrive in packets
-  bool dgpsRelay = false;         // DGPS packets go to the GPS receiver
-  bool gridSquareMode = false;    // every beacon text goes to the ALL list
-  bool quiet = false;             // beeps off
-  bool positionFilter30ft = false;  // CONTROLS "PosFil" (used when plotting)
-};
-
 struct DecodeState {
-  DecodeSettings cfg;
-
   LineHeader header;
   std::string beaconText;   // the information field taken as beacon text
   bool latestUpdate = false;  // the LATEST entry is to take the beacon text

@@ -14,7 +14,7 @@ constexpr int kMailCapacity = kListCapacity;
 }  // namespace
 
 bool CollectDxMail(App& app, const std::string& line) {
-  if (!app.dec.cfg.dxCluster) return false;
+  if (!app.settings.dxCluster) return false;
   if (At(line, 37) != '-' || (At(line, 23) == ' ' && At(line, 24) == ' ')) return false;
   auto& mail = app.lists.rawHeaders;
   int& count = app.lists.dxMailCount;

@@ -36,7 +36,7 @@ int MessageLinesShown(App&) { return 0; }
 // Track Memory point).
 void PlotStation(App& app) {
   RecordPListEntry(app.lists, app.lists.currentPList, app.lists.plotBuffer,
-                   app.dec.cfg.positionFilter30ft, [] {});
+                   app.settings.posFilter30ft, [] {});
 }
 
 }  // namespace toka

@@ -17,7 +17,7 @@ constexpr char kCompressedMark = 28;
 void OwnEcho(App& app) {
   app.lists.packetTag = "My:";
   app.dec.lastOwnEcho = app.plat.clock().timer();
-  if (!app.dec.cfg.gridSquareMode) return;
+  if (!app.settings.gridSquare) return;
   FramedText(app, app.screen.textRows, 1,
              " CONGRATS!!!   YOUR PACKET WAS DIGIPEATED!!   EVERYONE ELSE SHOULD SEE YOU TOO! ",
              13);
@@ -39,7 +39,7 @@ int AeaSourceEnd(const std::string& line, int sourceEnd, int headerEnd) {
 
 void DgpsPacket(App& app, const std::string& line, const LineHeader& h, int& verdict) {
   FramedText(app, 1, 60, " DGPS ACTIVE ON FREQ", 11);
-  if (app.dec.cfg.gpsInput && app.dec.cfg.dgpsRelay)
+  if (app.settings.gps && app.settings.dgps)
     SendToDevicePort(app, Mid(line, h.headerEnd + 1) + "\r\n");
   if (At(line, h.headerEnd + 20) == '.') verdict = kAccepted;
 }
@@ -70,7 +70,7 @@ int ParseHeader(App& app, const std::string& line) {
   if (source.back() == '*') source.pop_back();
   h.sourceCall = CallField(source);
 
-  if (!app.dec.cfg.slaveMode && h.sourceCall == Left(app.lists.plist[0], 10)) {
+  if (!app.settings.slaveMode && h.sourceCall == Left(app.lists.plist[0], 10)) {
     OwnEcho(app);
     return kRejected;
   }
@@ -81,7 +81,7 @@ int ParseHeader(App& app, const std::string& line) {
     app.lists.packetTag = "Hdr?";
     return kRejected;
   }
-  if (app.dec.cfg.aeaTnc) h.sourceEnd = AeaSourceEnd(line, h.sourceEnd, h.headerEnd);
+  if (app.settings.aea) h.sourceEnd = AeaSourceEnd(line, h.sourceEnd, h.headerEnd);
 
   const std::string dest4 = Mid(line, h.sourceEnd + 2, 4);
   h.destPrefix = Left(dest4, 2);
@@ -90,13 +90,13 @@ int ParseHeader(App& app, const std::string& line) {
 
   if (dest4 == "DGPS") DgpsPacket(app, line, h, verdict);
   if (KnownDestinationPrefix(h.destPrefix)) verdict = kAccepted;
-  if (app.dec.cfg.ignoreMode) {
+  if (app.settings.ignore) {
     // Ignore mode decides alone: neither the open filter nor the compressed
     // form lets anything else through.
     verdict = kRejected;
     if (dest4 == "SPCL" || UCase(Mid(line, info + 10, 4)) == ":ACK") verdict = kAccepted;
   } else {
-    if (!app.dec.cfg.beaconLog) verdict = kAccepted;
+    if (!app.settings.beaconLog) verdict = kAccepted;
     if (At(line, info + 1) == kCompressedMark && (len - info == 7 || At(line, info + 8) == '*'))
       verdict = kCompressed;
   }

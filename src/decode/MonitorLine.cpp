@@ -21,7 +21,6 @@ bool StartsWith(const std::string& s, std::string_view p) { return s.compare(0, 
 
 // Steps before the header parse. Returns false when the line is done.
 bool PreHeaderSteps(App& app, std::string& line) {
-  DecodeState& dec = app.dec;
   if (StartsWith(line, "cmd:") || StartsWith(line, "pms:")) line.erase(0, 4);
   if (app.screen.screenMode == "VIEW") PrintAt(app, app.screen.textRows - 1, 2, Left(line, 78));
   if (TncPortOnTnc(app) && line.size() > 12) BottomRowEcho(app, 6, line);
@@ -34,7 +33,7 @@ bool PreHeaderSteps(App& app, std::string& line) {
     return false;
   }
   if (Mid(line, 46, 2) == "Z " && CollectDxMail(app, line)) return false;
-  if (dec.cfg.gpsOnTncPort && StartsWith(line, "$") && At(line, 7) == ',') {
+  if ((app.settings.hsp || app.settings.spm) && StartsWith(line, "$") && At(line, 7) == ',') {
     // The station's own GPS on the shared port; the header parse then
     // rejects the line ("No>:").
     if (!OwnReplotPending(app)) app.lists.currentPList = 0;
@@ -58,7 +57,7 @@ bool InfoSteps(App& app, std::string& line, bool& killed) {
   StationLists& l = app.lists;
   const double now = app.plat.clock().timer();
   FindInPList(l, h.sourceCall);
-  if (At(line, h.headerEnd + 1) == kArnavMark && dec.cfg.arnavInput)
+  if (At(line, h.headerEnd + 1) == kArnavMark && app.settings.arnav)
     DecodeArnav(app, line, h.headerEnd);
   if (h.verdict == kCompressed) DecodeCompressed(app, Mid(line, h.sourceEnd + 2, 6), line, h.headerEnd);
 
@@ -89,10 +88,10 @@ void StationBookkeeping(App& app, const std::string& line, bool killed) {
   const LineHeader& h = app.dec.header;
   const int found = FindInLatest(l, h.sourceCall);
   if (killed && found >= 0) return;
-  if (found < 0) AddToLatest(l, h.sourceCall, l.packetTag, app.dec.cfg.dxCluster);
+  if (found < 0) AddToLatest(l, h.sourceCall, l.packetTag, app.settings.dxCluster);
   const int i = l.currentLatest;
   if (i < 0 || i >= kLatestSlots) return;
-  if (!app.dec.cfg.dxCluster) {
+  if (!app.settings.dxCluster) {
     std::string& raw = l.rawHeaders[i];
     // Heard directly when the header shows no digipeater "*" after the source.
     const int star = InStr(Left(line, h.headerEnd), "*");
@@ -117,7 +116,7 @@ void ReportSteps(App& app, std::string& line) {
   dec.sameText = false;
   dec.latestUpdate = true;
   DecodeReport(app, line, h.sourceCall, h.headerEnd);
-  if (dec.cfg.dxCluster) DecodeDxCluster(app, line, h.headerEnd);
+  if (app.settings.dxCluster) DecodeDxCluster(app, line, h.headerEnd);
   BeaconBookkeeping(app, line, h.headerEnd);
 }
 
