@@ -4,6 +4,7 @@
 #include "core/Text.h"
 #include "decode/Handoffs.h"
 #include "decode/ScreenText.h"
+#include "decode/TextView.h"
 
 namespace toka {
 
@@ -14,12 +15,15 @@ void BeaconBookkeeping(App& app, const std::string& line, int headerEnd) {
   if (i <= 0 || i > l.latestCount || !dec.latestUpdate) return;
   std::string& entry = l.latest[i];
   const int n = static_cast<int>(line.size()) - headerEnd;
-  if (Right(dec.beaconText, n) == Right(RTrim(entry), n)) dec.sameText = true;
+  if (RightView(dec.beaconText, n) == RightView(RTrimView(entry), n)) dec.sameText = true;
 
   app.lists.packetTag = "BCN:";
   // The entry keeps its own call field: after an object rewrite the header
   // names the object, not the station whose entry this is.
-  StoreRecord(entry, Left(entry, 10) + l.receiptStamp + dec.beaconText, kLatestWidth);
+  entry.resize(10, ' ');
+  entry.append(MidView(l.receiptStamp, 1, 7));
+  entry.append(dec.beaconText);
+  entry.resize(kLatestWidth, ' ');
 
   if ((app.settings.gridSquare || app.settings.beaconLog) && !dec.sameText && !app.settings.dxCluster) {
     AddToAll(l, entry);

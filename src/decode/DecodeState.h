@@ -33,7 +33,9 @@ constexpr const char* kDefaultSsidSymbols = "aBfbYX's>SOjRkv";
 
 struct DecodeState {
   LineHeader header;
+  std::string workLine;     // the line being handled, as rewritten so far
   std::string beaconText;   // the information field taken as beacon text
+  std::string tailText;     // a report's text without its position
   bool latestUpdate = false;  // the LATEST entry is to take the beacon text
   bool sameText = false;      // the beacon text equals the stored one
 

@@ -1,12 +1,12 @@
 #include "decode/Header.h"
 
-#include <array>
 #include <string_view>
 
 #include "control/App.h"
 #include "core/Text.h"
 #include "decode/Handoffs.h"
 #include "decode/ScreenText.h"
+#include "decode/TextView.h"
 
 namespace toka {
 namespace {
@@ -47,16 +47,21 @@ void DgpsPacket(App& app, const std::string& line, const LineHeader& h, int& ver
 }  // namespace
 
 bool KnownDestinationPrefix(const std::string& prefix) {
-  static constexpr std::array<std::string_view, 13> kPrefixes = {
-      "TO", "BE", "MA", "ID", "CQ", "DF", "SK", "QS", "GP", "WX", "SP", "TE", "DR"};
-  for (std::string_view p : kPrefixes)
-    if (prefix == p) return true;
+  // Two characters each: TO BE MA ID CQ DF SK QS GP WX SP TE DR.
+  static constexpr std::string_view kPrefixes = "TOBEMAIDCQDFSKQSGPWXSPTEDR";
+  if (prefix.size() != 2) return false;
+  for (size_t i = 0; i < kPrefixes.size(); i += 2)
+    if (prefix[0] == kPrefixes[i] && prefix[1] == kPrefixes[i + 1]) return true;
   return false;
 }
 
 int ParseHeader(App& app, const std::string& line) {
   LineHeader& h = app.dec.header;
-  h = LineHeader{};
+  h.sourceCall.clear();
+  h.destPrefix.clear();
+  h.pathText.clear();
+  h.sourceEnd = h.firstArrow = h.headerEnd = 0;
+  h.verdict = kRejected;
   app.lists.packetTag = "To?";
   int verdict = kRejected;
 
@@ -85,7 +90,7 @@ int ParseHeader(App& app, const std::string& line) {
 
   const std::string dest4 = Mid(line, h.sourceEnd + 2, 4);
   h.destPrefix = Left(dest4, 2);
-  h.pathText = Mid(line, h.sourceEnd + 2, h.headerEnd - h.sourceEnd - 2);
+  h.pathText.assign(MidView(line, h.sourceEnd + 2, h.headerEnd - h.sourceEnd - 2));
   const int info = h.headerEnd;  // info column n is line position info + n
 
   if (dest4 == "DGPS") DgpsPacket(app, line, h, verdict);

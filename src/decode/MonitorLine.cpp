@@ -10,14 +10,13 @@
 #include "decode/LineRewrite.h"
 #include "decode/Report.h"
 #include "decode/ScreenText.h"
+#include "decode/TextView.h"
 #include "map/Stations.h"
 
 namespace toka {
 namespace {
 
 constexpr char kArnavMark = 2;
-
-bool StartsWith(const std::string& s, std::string_view p) { return s.compare(0, p.size(), p) == 0; }
 
 // Steps before the header parse. Returns false when the line is done.
 bool PreHeaderSteps(App& app, std::string& line) {
@@ -61,8 +60,8 @@ bool InfoSteps(App& app, std::string& line, bool& killed) {
     DecodeArnav(app, line, h.headerEnd);
   if (h.verdict == kCompressed) DecodeCompressed(app, Mid(line, h.sourceEnd + 2, 6), line, h.headerEnd);
 
-  const std::string info = Mid(line, h.headerEnd + 1);
-  if (UCase(Left(info, 6)) == "?TOKA?") {
+  const std::string_view info = MidView(line, h.headerEnd + 1);
+  if (UCase(info.substr(0, 6)) == "?TOKA?") {
     AnswerGeneralQuery(app, line, h.headerEnd);
     return false;
   }
@@ -71,7 +70,7 @@ bool InfoSteps(App& app, std::string& line, bool& killed) {
     return false;
   }
   if (StartsWith(info, "Ping! ")) return false;
-  if (StartsWith(info, "!TOKA1<") && info.size() == 24) dec.ssidSymbols = Mid(info, 8, 17);
+  if (StartsWith(info, "!TOKA1<") && info.size() == 24) dec.ssidSymbols = info.substr(7, 17);
   if (At(info, 1) == '#' || (At(info, 1) == '*' && info.size() == 14)) {
     DecodeRemoteWeather(app, line, h.headerEnd);
     return false;
@@ -94,10 +93,13 @@ void StationBookkeeping(App& app, const std::string& line, bool killed) {
   if (!app.settings.dxCluster) {
     std::string& raw = l.rawHeaders[i];
     // Heard directly when the header shows no digipeater "*" after the source.
-    const int star = InStr(Left(line, h.headerEnd), "*");
-    const bool direct = star == 0 || star < h.sourceEnd;
+    const std::string_view header = MidView(line, 1, h.headerEnd);
+    const size_t star = header.find('*');
+    const bool direct = star == std::string_view::npos || static_cast<int>(star) + 1 < h.sourceEnd;
     const char mark = direct ? '*' : At(raw, 1);
-    StoreRecord(raw, std::string(1, mark) + Left(line, h.headerEnd) + Space(30), kRawHeaderWidth);
+    raw.assign(1, mark);
+    raw.append(header.substr(0, kRawHeaderWidth - 1));
+    raw.resize(kRawHeaderWidth, ' ');  // the header and its 30 blanks, cut at 80
   }
   CountHeard(l, i);
 }
@@ -112,7 +114,7 @@ void ReportSteps(App& app, std::string& line) {
     return;
   }
   app.lists.packetTag = "TOK:";
-  dec.beaconText = Mid(line, h.headerEnd + 1);
+  dec.beaconText.assign(MidView(line, h.headerEnd + 1));
   dec.sameText = false;
   dec.latestUpdate = true;
   DecodeReport(app, line, h.sourceCall, h.headerEnd);
@@ -130,12 +132,10 @@ void HandleLine(App& app, std::string& line) {
 
   StationLists& l = app.lists;
   LineHeader& h = dec.header;
-  if (h.destPrefix == "ID" && l.currentLatest >= 0 && l.currentLatest <= l.latestCount) {
-    const std::string text = RTrim(l.latest[l.currentLatest]);
-    if (text.size() >= 3 && Right(text, 3) == "NEW") {
-      app.lists.packetTag = "ID: ";
-      return;
-    }
+  if (h.destPrefix == "ID" && l.currentLatest >= 0 && l.currentLatest <= l.latestCount &&
+      EndsWith(RTrimView(l.latest[l.currentLatest]), "NEW")) {
+    app.lists.packetTag = "ID: ";
+    return;
   }
   const char c10 = At(line, h.headerEnd + 10);
   if (c10 == ':') {
@@ -157,7 +157,8 @@ void HandleMonitorLine(App& app, const std::string& received) {
   app.lists.packetTag = "Hrd:";
   dec.positionStored = false;
   dec.nextLine.clear();
-  std::string line = received;
+  std::string& line = dec.workLine;
+  line.assign(received);
   HandleLine(app, line);
   if (received.size() > 12) BottomRowEcho(app, 2, app.lists.packetTag);
 }

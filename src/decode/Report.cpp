@@ -7,6 +7,7 @@
 #include "core/Text.h"
 #include "decode/DecodeState.h"
 #include "decode/Handoffs.h"
+#include "decode/TextView.h"
 
 namespace toka {
 namespace {
@@ -63,8 +64,12 @@ bool DecodeReport(App& app, const std::string& line, const std::string& callFiel
     } else {
       prefix = Mid(line, h + 1, 7) + "/";
     }
-    StoreRecord(app.dec.stationRecord, callField + app.lists.receiptStamp + type + Mid(line, h + 2),
-                kPListWidth);
+    std::string& record = app.dec.stationRecord;
+    record.assign(callField);
+    record.append(MidView(app.lists.receiptStamp, 1, 7));
+    record.append(type);
+    record.append(MidView(line, h + 2));
+    record.resize(kPListWidth, ' ');
     if (At(line, h + 31) == '/') offset = 36;
     int verdict = 0;
     if (At(line, h + 27) == '_' && WeatherAlarmHolds(app, Space(16) + Mid(line, h)))
@@ -83,7 +88,9 @@ void StoreReport(App& app, const std::string& line, int h, const std::string& pr
   FindInPList(l, callField);
   app.dec.positionStored = true;
   app.lists.packetTag = "Pos:";
-  const std::string tail = prefix + Mid(line, h + offset);
+  std::string& tail = app.dec.tailText;
+  tail.assign(prefix);
+  tail.append(MidView(line, h + offset));
   int n = static_cast<int>(line.size()) - h - offset + 1;
   if (n < 0) n = 0;
   if (l.currentPList < 0) AddToPList(l, callField);
@@ -91,12 +98,12 @@ void StoreReport(App& app, const std::string& line, int h, const std::string& pr
   if (l.currentPList == 0) ShowOwnWeather(app);
   if (l.currentLatest > 0) {
     std::string& entry = l.latest[l.currentLatest];
-    const std::string stored = RTrim(entry);
-    if (stored.size() >= 3 && Right(stored, 3) == "NEW") {
+    const std::string_view stored = RTrimView(entry);
+    if (EndsWith(stored, "NEW")) {
       app.dec.beaconText = tail;
       app.dec.latestUpdate = true;
     }
-    if (Right(stored, n) == Right(tail, n)) SetMid(entry, 11, Left(l.receiptStamp, 6));
+    if (RightView(stored, n) == RightView(tail, n)) SetMid(entry, 11, MidView(l.receiptStamp, 1, 6));
   }
 }
 
