@@ -83,7 +83,7 @@ std::vector<std::string> MixedCorpus() {
 void BM_MonitorLines(benchmark::State& state) {
   BenchPlatform platform;
   toka::App app(platform);
-  toka::StoreRecord(app.lists.plist[0], "N0OWN      141200 !******/3930.00N/07715.00W-000/000",
+  toka::StoreRecord(app.lists.plist[0], "N0OWN     141200 !******/3930.00N/07715.00W-000/000",
                     toka::kPListWidth);
   app.settings.beaconLog = true;
   app.settings.beepsOff = true;

@@ -23,7 +23,7 @@ toka::App& Station() {
   static toka::App app(platform);
   static bool ready = false;
   if (!ready) {
-    toka::StoreRecord(app.lists.plist[0], "N0OWN      141200 !******/3930.00N/07715.00W-000/000",
+    toka::StoreRecord(app.lists.plist[0], "N0OWN     141200 !******/3930.00N/07715.00W-000/000",
                       toka::kPListWidth);
     app.settings.beepsOff = true;
     ready = true;

@@ -20,9 +20,9 @@ class DecodeTest : public ::testing::Test {
   App app{platform};
 
   void SetUp() override {
-    StoreRecord(app.lists.plist[0], "N0OWN      141200 !******/3930.00N/07715.00W-000/000",
+    StoreRecord(app.lists.plist[0], "N0OWN     141200 !******/3930.00N/07715.00W-000/000",
                 kPListWidth);
-    StoreRecord(app.lists.latest[0], "N0OWN      141200 own beacon", kLatestWidth);
+    StoreRecord(app.lists.latest[0], "N0OWN     141200 own beacon", kLatestWidth);
     app.lists.receiptStamp = "141530 ";
     app.lists.positionStamp = "@141530z";
     app.settings.beaconLog = false;
