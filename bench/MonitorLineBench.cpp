@@ -57,19 +57,19 @@ class BenchPlatform : public toka::HeadlessPlatform {
 
 std::vector<std::string> MixedCorpus() {
   std::vector<std::string> lines;
-  static const char* const kPrefixes[] = {"K", "W", "N", "VE3", "G4", "DL1", "JA1", "VK2",
-                                          "AA", "KB", "EA4", "F5"};
+  static const char* const kPrefixes[] = {"K",   "W",   "N",  "VE3", "G4",  "DL1",
+                                          "JA1", "VK2", "AA", "KB",  "EA4", "F5"};
   for (int s = 0; s < 60; ++s) {
     const std::string call = std::string(kPrefixes[s % 12]) + std::to_string(s % 10) + "AB" +
                              std::string(1, static_cast<char>('A' + s % 26)) + "-" +
                              std::to_string(s % 16);
     const std::string mm = toka::ZeroPad(s % 60, 2);
-    lines.push_back(call + ">APRS,WIDE1*,WIDE2-1:@0923" + mm + "z39" + mm +
-                    ".00N/077" + mm + ".00W>090/035Moving along");
+    lines.push_back(call + ">APRS,WIDE1*,WIDE2-1:@0923" + mm + "z39" + mm + ".00N/077" + mm +
+                    ".00W>090/035Moving along");
     lines.push_back(call + ">TOKA:Status text number " + std::to_string(s % 7));
     lines.push_back(call + ">APRS:Home station !39" + mm + ".50N/077" + mm + ".25W-PHG5130");
-    lines.push_back(call + ">APRS,RELAY*:OBJ" + toka::ZeroPad(s % 20, 3) + "   *0923" + mm +
-                    "z39" + mm + ".00N/077" + mm + ".00W-Object comment");
+    lines.push_back(call + ">APRS,RELAY*:OBJ" + toka::ZeroPad(s % 20, 3) + "   *0923" + mm + "z39" +
+                    mm + ".00N/077" + mm + ".00W-Object comment");
     lines.push_back(call + ">APRS::N0OWN    :Hello there{" + std::to_string(s % 9));
     lines.push_back(call + ">BEACON:[FM19]xx grid report");
     lines.push_back(call + ">Q5AV7G:" + std::string(1, '\x1c') + "@@@DZc");

@@ -25,7 +25,8 @@ void BeaconBookkeeping(App& app, const std::string& line, int headerEnd) {
   entry.append(dec.beaconText);
   entry.resize(kLatestWidth, ' ');
 
-  if ((app.settings.gridSquare || app.settings.beaconLog) && !dec.sameText && !app.settings.dxCluster) {
+  if ((app.settings.gridSquare || app.settings.beaconLog) && !dec.sameText &&
+      !app.settings.dxCluster) {
     AddToAll(l, entry);
     AnnounceInMorse(app, l.all[l.allCount]);
     app.lists.packetTag = "New:";

@@ -19,7 +19,9 @@ int InfoValue(char c) {
   return v < 0 ? 0 : v;
 }
 
-std::string ThreeDigits(int n) { return Right(ZeroPad(n, 3), 3); }
+std::string ThreeDigits(int n) {
+  return Right(ZeroPad(n, 3), 3);
+}
 
 }  // namespace
 

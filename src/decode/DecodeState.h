@@ -33,9 +33,9 @@ constexpr const char* kDefaultSsidSymbols = "aBfbYX's>SOjRkv";
 
 struct DecodeState {
   LineHeader header;
-  std::string workLine;     // the line being handled, as rewritten so far
-  std::string beaconText;   // the information field taken as beacon text
-  std::string tailText;     // a report's text without its position
+  std::string workLine;       // the line being handled, as rewritten so far
+  std::string beaconText;     // the information field taken as beacon text
+  std::string tailText;       // a report's text without its position
   bool latestUpdate = false;  // the LATEST entry is to take the beacon text
   bool sameText = false;      // the beacon text equals the stored one
 
@@ -45,8 +45,8 @@ struct DecodeState {
   std::string nextLine;         // a second line to handle before the next one
 
   // Times (seconds since midnight) read by the transmit side.
-  double lastOwnEcho = 0;       // the own packet last heard digipeated
-  double lastSatFacility = 0;   // last packet from a "SATFAC" source
+  double lastOwnEcho = 0;      // the own packet last heard digipeated
+  double lastSatFacility = 0;  // last packet from a "SATFAC" source
 
   // Symbols chosen by SSID 1..15 (replaceable by a "!TOKA1<" packet).
   std::string ssidSymbols = kDefaultSsidSymbols;

@@ -7,12 +7,18 @@
 namespace toka {
 
 void ConnectedTerminalLine(App&, const std::string&) {}
-bool TncPortOnTnc(App&) { return false; }
+bool TncPortOnTnc(App&) {
+  return false;
+}
 void SendToDevicePort(App&, const std::string&) {}
 
-bool OwnReplotPending(App&) { return false; }
+bool OwnReplotPending(App&) {
+  return false;
+}
 void DecodeNmea(App&, const std::string&, const std::string&) {}
-int LastNmeaStation(App&) { return -1; }
+int LastNmeaStation(App&) {
+  return -1;
+}
 void ConvertGgaFormat(App&, std::string&, int) {}
 void DecodeStationNmea(App&, std::string&, int) {}
 void DecodeArnav(App&, std::string&, int) {}
@@ -22,15 +28,25 @@ void ScheduleWeatherReport(App&, double) {}
 void DecodeRemoteWeather(App&, const std::string&, int) {}
 void DecodeMessage(App&, const std::string&, int) {}
 void DecodeDxCluster(App&, const std::string&, int) {}
-bool WeatherAlarmHolds(App&, const std::string&) { return false; }
+bool WeatherAlarmHolds(App&, const std::string&) {
+  return false;
+}
 void ShowOwnWeather(App&) {}
 void AnnounceInMorse(App&, const std::string&) {}
 void AnnounceGridInMorse(App&, const std::string&) {}
 
-bool MapOutlineDrawing(App&) { return false; }
-int LatestFirstShown(App&) { return 0; }
-int PositionsFirstShown(App&) { return 0; }
-int MessageLinesShown(App&) { return 0; }
+bool MapOutlineDrawing(App&) {
+  return false;
+}
+int LatestFirstShown(App&) {
+  return 0;
+}
+int PositionsFirstShown(App&) {
+  return 0;
+}
+int MessageLinesShown(App&) {
+  return 0;
+}
 
 // Until the map side lands, plotting only records the entry (with its
 // Track Memory point).

@@ -58,7 +58,8 @@ bool InfoSteps(App& app, std::string& line, bool& killed) {
   FindInPList(l, h.sourceCall);
   if (At(line, h.headerEnd + 1) == kArnavMark && app.settings.arnav)
     DecodeArnav(app, line, h.headerEnd);
-  if (h.verdict == kCompressed) DecodeCompressed(app, Mid(line, h.sourceEnd + 2, 6), line, h.headerEnd);
+  if (h.verdict == kCompressed)
+    DecodeCompressed(app, Mid(line, h.sourceEnd + 2, 6), line, h.headerEnd);
 
   const std::string_view info = MidView(line, h.headerEnd + 1);
   if (UCase(info.substr(0, 6)) == "?TOKA?") {

@@ -22,8 +22,10 @@ int BangReportAt(const std::string& line) {
 
 bool DecodeGrid(App& app, const std::string& line, const std::string& callField, int h) {
   int offset = 0;
-  if (At(line, h + 8) == ']') offset = 9;
-  else if (At(line, h + 6) == ']') offset = 7;
+  if (At(line, h + 8) == ']')
+    offset = 9;
+  else if (At(line, h + 6) == ']')
+    offset = 7;
   if (offset == 0) return false;
   const GridSquareResult grid = GridSquarePosition(Mid(line, h + 2), callField);
   if (!grid.valid) return false;
@@ -46,8 +48,7 @@ bool PositionMarksAt(const std::string& line, int r) {
          (hemi == 'W' || hemi == 'E');
 }
 
-bool DecodeReport(App& app, const std::string& line, const std::string& callField,
-                  int headerEnd) {
+bool DecodeReport(App& app, const std::string& line, const std::string& callField, int headerEnd) {
   int h = headerEnd;
   const char c = At(line, h + 1);
   const int bang = BangReportAt(line);
@@ -103,7 +104,8 @@ void StoreReport(App& app, const std::string& line, int h, const std::string& pr
       app.dec.beaconText = tail;
       app.dec.latestUpdate = true;
     }
-    if (RightView(stored, n) == RightView(tail, n)) SetMid(entry, 11, MidView(l.receiptStamp, 1, 6));
+    if (RightView(stored, n) == RightView(tail, n))
+      SetMid(entry, 11, MidView(l.receiptStamp, 1, 6));
   }
 }
 

@@ -13,8 +13,7 @@ struct App;
 // the 80-character P-List record, the position-stored flag is set and the
 // LATEST bookkeeping is prepared; app.dec.beaconText may be replaced by
 // the text without its position. Returns true when a position was stored.
-bool DecodeReport(App& app, const std::string& line, const std::string& callField,
-                  int headerEnd);
+bool DecodeReport(App& app, const std::string& line, const std::string& callField, int headerEnd);
 
 // True when the three marks of a position sit at r + 8, r + 17 and r + 26.
 bool PositionMarksAt(const std::string& line, int r);

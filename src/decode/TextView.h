@@ -26,7 +26,9 @@ inline std::string_view RTrimView(std::string_view s) {
   const size_t e = s.find_last_not_of(' ');
   return e == std::string_view::npos ? std::string_view() : s.substr(0, e + 1);
 }
-inline bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+inline bool StartsWith(std::string_view s, std::string_view p) {
+  return s.substr(0, p.size()) == p;
+}
 inline bool EndsWith(std::string_view s, std::string_view p) {
   return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
 }

@@ -1,7 +1,6 @@
 // The header parse: source, header end, destination filter and verdicts.
-#include "decode/Header.h"
-
 #include "DecodeFixture.h"
+#include "decode/Header.h"
 
 namespace toka::testing {
 namespace {
@@ -16,7 +15,9 @@ struct HeaderCase {
   const char* tag;
 };
 
-void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HeaderCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class HeaderVerdictTest : public DecodeTest, public ::testing::WithParamInterface<HeaderCase> {};
 
@@ -46,20 +47,19 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"BeaconLogUnknownNO", "N0CALL>NOPE:hello", true, false, false, 0, "To?"},
         HeaderCase{"OthrAcceptsAll", "N0CALL>NOPE:hello", false, false, false, 1, "Ok>"},
         HeaderCase{"IgnoreSpcl", "N0CALL>SPCL:hello", false, true, false, 1, "Ok>"},
-        HeaderCase{"IgnoreAckAnyCase", "N0CALL>APRS:N0OWN    :ack12", false, true, false, 1,
-                   "Ok>"},
+        HeaderCase{"IgnoreAckAnyCase", "N0CALL>APRS:N0OWN    :ack12", false, true, false, 1, "Ok>"},
         HeaderCase{"IgnoreMessage", "N0CALL>APRS:N0OWN    :hello", false, true, false, 0, "To?"},
         HeaderCase{"IgnoreKnownPrefix", "N0CALL>TOKA:hello", true, true, false, 0, "To?"},
-        HeaderCase{"CompressedSevenChars", "N0CALL>Q5AV7G:" + kCompressed, false, false, false,
-                   99, "Ok>"},
+        HeaderCase{"CompressedSevenChars", "N0CALL>Q5AV7G:" + kCompressed, false, false, false, 99,
+                   "Ok>"},
         HeaderCase{"CompressedWithStar", "N0CALL>Q5AV7G:" + kCompressed + "*rest", true, false,
                    false, 99, "Ok>"},
-        HeaderCase{"CompressedTooLong", "N0CALL>Q5AV7G:" + kCompressed + "x", true, false, false,
-                   0, "To?"},
+        HeaderCase{"CompressedTooLong", "N0CALL>Q5AV7G:" + kCompressed + "x", true, false, false, 0,
+                   "To?"},
         HeaderCase{"AeaLastArrowIsDestination", "N0CALL>RELAY>TOKA:hello", true, false, true, 1,
                    "Ok>"},
-        HeaderCase{"AeaOffFirstArrowIsDestination", "N0CALL>RELAY>TOKA:hello", true, false,
-                   false, 0, "To?"}),
+        HeaderCase{"AeaOffFirstArrowIsDestination", "N0CALL>RELAY>TOKA:hello", true, false, false,
+                   0, "To?"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DecodeTest, HeaderValuesWithStarredSourceAndPath) {

@@ -1,8 +1,7 @@
 // The monitor-line handler end to end: what each kind of line leaves in the
 // lists and in the packet tag.
-#include "decode/MonitorLine.h"
-
 #include "DecodeFixture.h"
+#include "decode/MonitorLine.h"
 
 namespace toka::testing {
 namespace {
@@ -40,7 +39,9 @@ struct DirectCase {
   char mark;
 };
 
-void PrintTo(const DirectCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DirectCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class HeardDirectTest : public DecodeTest, public ::testing::WithParamInterface<DirectCase> {};
 
@@ -57,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         DirectCase{"Direct", {"N0CALL>APRS,WIDE2-2:hello"}, '*'},
         DirectCase{"ViaDigipeater", {"N0CALL>APRS,WIDE1*,WIDE2-1:hello"}, ' '},
         DirectCase{"DirectMarkStays", {"N0CALL>APRS:hello", "N0CALL>APRS,RELAY*:hello"}, '*'},
-        DirectCase{"StarInInfoFieldOnly", {"N0CALL>APRS:OBJECT   *092345z3930.00N\\07715.00W-"},
-                   '*'}),
+        DirectCase{
+            "StarInInfoFieldOnly", {"N0CALL>APRS:OBJECT   *092345z3930.00N\\07715.00W-"}, '*'}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DecodeTest, RawHeaderHoldsHeaderThroughItsColon) {

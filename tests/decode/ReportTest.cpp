@@ -1,9 +1,8 @@
 // Position reports, grid squares, compressed reports and the default
 // symbol, as they land in the P-List and the LATEST list.
+#include "DecodeFixture.h"
 #include "decode/DefaultSymbol.h"
 #include "decode/Report.h"
-
-#include "DecodeFixture.h"
 
 namespace toka::testing {
 namespace {
@@ -16,7 +15,9 @@ struct ReportCase {
   std::string columns18to51;
 };
 
-void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReportCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ReportFormTest : public DecodeTest, public ::testing::WithParamInterface<ReportCase> {};
 
@@ -41,8 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReportCase{"TimeStamped", "N0CALL>APRS,WIDE1*:@092345z3930.00N/07715.00W>090/035Moving",
                    "N0CALL", "@092345z3930.00N/07715.00W>090/035"},
-        ReportCase{"LocalTimeVariant", "N0CALL>APRS:/092345/3930.00N\\07715.00W_180/010",
-                   "N0CALL", "/092345/3930.00N\\07715.00W_180/010"},
+        ReportCase{"LocalTimeVariant", "N0CALL>APRS:/092345/3930.00N\\07715.00W_180/010", "N0CALL",
+                   "/092345/3930.00N\\07715.00W_180/010"},
         ReportCase{"BangAfterWords", "N0CALL-9>TOKA:Hello from !3930.00N/07715.00W-Home",
                    "N0CALL-9", "!******/3930.00N/07715.00W-Home   "},
         ReportCase{"OverlayTableRefused", "N0CALL>APRS:@092345z3930.00NA07715.00W#090/035",
