@@ -6,15 +6,11 @@
 #include <algorithm>
 
 #include "control/App.h"
-#include "control/ConfigFields.h"
 #include "control/Commands.h"
-#include "control/Control.h"
+#include "control/ConfigFields.h"
 #include "control/Hooks.h"
-#include "map/MapView.h"
-#include "tnc/Tnc.h"
 #include "control/Prompt.h"
 #include "core/Text.h"
-
 namespace toka {
 
 namespace {
@@ -22,8 +18,12 @@ namespace {
 constexpr int kMaxLine = 512;
 const char* const kPeriodLabel = ", Maximum time period between packets";
 
-std::string Flag(bool b) { return NumText(b ? -1 : 0); }
-std::string Num(double x) { return NumText(x); }
+std::string Flag(bool b) {
+  return NumText(b ? -1 : 0);
+}
+std::string Num(double x) {
+  return NumText(x);
+}
 
 // Line 24: each value starts at the next 14-column print zone.
 std::string PrintZones(const std::vector<double>& values) {
@@ -35,9 +35,18 @@ std::string PrintZones(const std::vector<double>& values) {
   return out;
 }
 
-std::string View(const ViewSlot& v) { return Num(v.lat) + Num(v.lon) + Num(v.range); }
+std::string View(const ViewSlot& v) {
+  return Num(v.lat) + Num(v.lon) + Num(v.range);
+}
 
 }  // namespace
+
+void MakeOwnStamps(App& app) {
+  Clock& c = app.plat.clock();
+  const Settings& s = app.settings;
+  int zone = static_cast<int>(Fix(std::clamp<Single>(s.timeZone, -24, 24)));
+  MakeStamps(app.lists, c.date(), c.time(), !s.utcClock, s.hf, zone);
+}
 
 std::string ConfigFileName(std::string_view commandLine) {
   int slash = InStr(commandLine, "/");
@@ -59,8 +68,8 @@ std::vector<std::string> ConfigLines(const App& app) {
   const WxAlarmLimits& w = s.wxAlarm;
   std::vector<std::string> l;
   l.reserve(kConfigLines);
-  l.push_back(RTrim(s.ownPosit));
-  l.push_back(RTrim(s.ownLatest));
+  l.push_back(RTrim(app.lists.plist[0]));
+  l.push_back(RTrim(app.lists.latest[0]));
   l.push_back(app.screen.mapListName);
   l.push_back(s.tncPort + "," + s.portMode);
   l.push_back(Flag(s.aea) + "," + Flag(s.kam));
@@ -99,12 +108,14 @@ void ApplyConfigLines(App& app, const std::vector<std::string>& lines) {
     return n <= static_cast<int>(lines.size()) ? &lines[n - 1] : nullptr;
   };
   if (auto* t = line(1)) {
-    s.ownPosit = Fit(*t, 80);
-    SetMid(s.ownPosit, 11, StampDigits(app));
-    s.ownCall = Left(s.ownPosit, 9);
+    std::string& own = app.lists.plist[0];
+    StoreRecord(own, *t, kPListWidth);
+    MakeOwnStamps(app);
+    SetMid(own, 11, Left(app.lists.receiptStamp, 6));
+    s.ownCall = Left(own, 9);
   }
-  if (auto* t = line(2)) s.ownLatest = Fit(*t, 120);
-  if (auto* t = line(3)) scr.mapListName = Left(*t, 7) == "MAPLIST" ? RTrim(*t) : "MAPLIST.TOK";
+  if (auto* t = line(2)) StoreRecord(app.lists.latest[0], *t, kLatestWidth);
+  if (auto* t = line(3)) scr.mapListName = Left(*t, 7) == "MAPLIST" ? Left(*t, 64) : "MAPLIST.TOK";
 
   ConfigFields f;
   f.Load(line(4)).Text(s.tncPort).Text(s.portMode);

@@ -20,6 +20,10 @@ std::string ConfigFileName(std::string_view commandLine);
 // answer (a leading "/" dropped; empty = "TOK"), padded with blanks.
 std::string ConfigFileNameFor(std::string_view currentName, std::string_view answer);
 
+// Rebuilds the receipt and position stamps of app.lists from the clock and
+// the current clock, band and time-zone settings.
+void MakeOwnStamps(App& app);
+
 // The 44 lines (without line ends) of the current settings.
 std::vector<std::string> ConfigLines(const App& app);
 // Takes the settings from the lines given; missing lines and fields keep

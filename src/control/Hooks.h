@@ -9,14 +9,8 @@ namespace toka {
 
 struct App;
 
-// Time stamps of the station records.
-std::string StampDigits(App& app);    // day, hour, minute: "DDHHMM"
-std::string ReceiptStamp(App& app);   // "DDHHMM "
-std::string PositionStamp(App& app);  // "@DDHHMM/" or "@DDHHMMz"
-
-void PosRateDialog(App& app);         // the own position rate dialog
+void PosRateDialog(App& app);                          // the own position rate dialog
 void ShowTextFile(App& app, const std::string& name);  // the text-file pager
-void HookStation(App& app, int index);                 // select a station on the map
 void ResetPositionsScroll(App& app);                   // POSITIONS screen from its top
 void WaitGpsTimeSync(App& app);                        // wait for the next GPS time
 // A menu key supplied by a mouse click, or "" (polled by PromptKey).

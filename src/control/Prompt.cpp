@@ -17,8 +17,12 @@ constexpr double kDaySeconds = 86400;
 const std::string kHome = std::string(1, '\0') + static_cast<char>(71);
 
 // Pixel rows of text row r.
-int RowTop(const App& app, int r) { return static_cast<int>((r - 1) * app.screen.rowHeight); }
-int RowBottom(const App& app, int r) { return static_cast<int>(r * app.screen.rowHeight) - 1; }
+int RowTop(const App& app, int r) {
+  return static_cast<int>((r - 1) * app.screen.rowHeight);
+}
+int RowBottom(const App& app, int r) {
+  return static_cast<int>(r * app.screen.rowHeight) - 1;
+}
 
 void BoxRow(App& app, int r) {
   app.plat.display().box(0, RowTop(app, r), 639, RowBottom(app, r), kPromptColour, false);

@@ -29,9 +29,8 @@ struct WxAlarmLimits {
 
 struct Settings {
   // --- kept in the configuration file ---------------------------------------
-  std::string ownCall;    // first 9 characters of the own P-List record
-  std::string ownPosit;   // own P-List record (80 characters)
-  std::string ownLatest;  // own LATEST record (120 characters)
+  std::string ownCall;  // first 9 characters of the own P-List record
+  // The own P-List and LATEST records are entries 0 of app.lists.
   // The map list name, the maximum text rows and the Morse speed are kept in
   // app.screen (mapListName, maxTextRows, morseSpeed).
 

@@ -3,14 +3,13 @@
 #include <cctype>
 
 #include "control/App.h"
-#include "control/Commands.h"
+#include "control/Config.h"
 #include "control/Control.h"
 #include "control/Hooks.h"
-#include "map/MapView.h"
-#include "tnc/Tnc.h"
 #include "control/Prompt.h"
 #include "control/Setup.h"
 #include "core/Text.h"
+#include "map/MapView.h"
 
 namespace toka {
 
@@ -18,10 +17,13 @@ namespace {
 
 // The first letter of an answer, upper-cased (0 for an empty answer).
 char First(const std::string& answer) {
-  return answer.empty() ? 0 : static_cast<char>(std::toupper(static_cast<unsigned char>(answer[0])));
+  return answer.empty() ? 0
+                        : static_cast<char>(std::toupper(static_cast<unsigned char>(answer[0])));
 }
 
-std::string Ask(App& app, const std::string& question) { return Trim(InputLine(app, question)); }
+std::string Ask(App& app, const std::string& question) {
+  return Trim(InputLine(app, question));
+}
 
 void AskCallSign(App& app) {
   std::string call = Ask(app, "Enter your  CALLSIGN or USERID ?  ");
@@ -127,7 +129,8 @@ void AskDevice(App& app, const std::string& tncAnswer) {
   bool high = Val(dev) > 2 || (s.tncInUse && Val(tncAnswer) > 2);
   int r = app.screen.textRows;
   if (conflict) Warn(app, r - 2, "*** COMM PORT CONFLICT.  GPS/LORAN/WX/DF IGNORED!");
-  if (high) Warn(app, r - 1, "WARNING!  COM3/4 MUST use the same interrupts as 1/2 for this to work!!!!!!");
+  if (high)
+    Warn(app, r - 1, "WARNING!  COM3/4 MUST use the same interrupts as 1/2 for this to work!!!!!!");
   if (conflict || high) {
     Sound& snd = app.plat.sound();
     snd.beep();
@@ -138,10 +141,11 @@ void AskDevice(App& app, const std::string& tncAnswer) {
 }
 
 void BuildOwnRecords(App& app) {
-  Settings& s = app.settings;
-  std::string head = s.ownCall + " " + ReceiptStamp(app) + PositionStamp(app);
-  s.ownPosit = Fit(head + "0000.00N/00000.00W/NewUser", 80);
-  s.ownLatest = Fit(head + "TOKA " + app.screen.version + " on line.", 120);
+  StationLists& l = app.lists;
+  MakeOwnStamps(app);
+  std::string head = app.settings.ownCall + " " + l.receiptStamp + l.positionStamp;
+  StoreRecord(l.plist[0], head + "0000.00N/00000.00W/NewUser", kPListWidth);
+  StoreRecord(l.latest[0], head + "TOKA " + app.screen.version + " on line.", kLatestWidth);
 }
 
 }  // namespace

@@ -2,15 +2,13 @@
 #include <algorithm>
 
 #include "control/App.h"
-#include "control/Config.h"
 #include "control/Commands.h"
-#include "control/Control.h"
+#include "control/Config.h"
 #include "control/Hooks.h"
-#include "map/MapView.h"
-#include "tnc/Tnc.h"
 #include "control/Prompt.h"
 #include "control/Setup.h"
 #include "core/Text.h"
+#include "tnc/Tnc.h"
 
 namespace toka {
 
@@ -42,7 +40,10 @@ void SetWide(App& app) {
   if (a == "R") s.alias = "RELAY";
   if (s.hf) s.alias = "ECHO";
   if (!a.empty()) InitialiseTnc(app);
-  if (s.alias == "WIDE") s.ownPosit = Left(Fit(s.ownPosit, 44) + "WIDE area TOKA digi (manually set) ", 80);
+  if (s.alias == "WIDE") {
+    std::string& own = app.lists.plist[0];
+    StoreRecord(own, Left(own, 44) + "WIDE area TOKA digi (manually set) ", kPListWidth);
+  }
 }
 
 void ToggleGridSquare(App& app) {
@@ -50,7 +51,7 @@ void ToggleGridSquare(App& app) {
   s.gridSquare = !s.gridSquare;
   ResetPositionsScroll(app);
   if (s.gridSquare) {
-    HookStation(app, 0);
+    app.lists.hooked = 0;
     s.beaconLog = false;
   } else {
     s.beaconLog = true;
@@ -77,7 +78,8 @@ void OtherSettingsMenu(App& app) {
   if (a == "B") s.beepsOff = !s.beepsOff;
   if (a == "S") s.screenSaver = !s.screenSaver;
   if (a == "M") AskMagVar(app);
-  if (a == "Z") s.timeZone = S(std::clamp(Val(InputLine(app, "Enter new time zone (-5 = EST)")), -1e6, 1e6));
+  if (a == "Z")
+    s.timeZone = S(std::clamp(Val(InputLine(app, "Enter new time zone (-5 = EST)")), -1e6, 1e6));
 }
 
 void ModeOptionsMenu(App& app) {

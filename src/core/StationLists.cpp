@@ -33,6 +33,15 @@ int Find(const std::string* records, int count, std::string_view call) {
   return -1;
 }
 
+// Call field, receipt stamp and text, written in place at the slot's width.
+void NewRecord(std::string& slot, std::string_view call, std::string_view stamp,
+               std::string_view text, int width) {
+  slot.assign(static_cast<size_t>(width), ' ');
+  SetMid(slot, 1, call.substr(0, std::min<size_t>(call.size(), 10)));
+  SetMid(slot, 11, stamp.substr(0, std::min<size_t>(stamp.size(), 7)));
+  SetMid(slot, 18, text);
+}
+
 }  // namespace
 
 StationLists::StationLists() {
@@ -80,10 +89,7 @@ int AddToPList(StationLists& l, std::string_view call) {
     DeletePListEntry(l, 1);
   }
   const int k = l.plistCount;
-  std::string record = CallField(call);
-  record += Left(l.receiptStamp, 7);
-  record += kNewPListTemplate;
-  StoreRecord(l.plist[k], record, kPListWidth);
+  NewRecord(l.plist[k], call, l.receiptStamp, kNewPListTemplate, kPListWidth);
   l.plistNextUplink[k] = 0;
   l.plistUplinkInterval[k] = 8;
   l.currentPList = k;
@@ -109,6 +115,8 @@ bool DeletePListEntry(StationLists& l, int k) {
   };
   shift(l.tracked);
   shift(l.alarm);
+  // A pending fix of the deleted station must not land on its neighbour.
+  if (l.nmea2Station == k) l.nmea2Station = -1;
   if (l.nmea2Station > k) {
     --l.nmea2Station;
     if (l.nmea2Station == 0) l.nmea2Station = -1;
@@ -133,10 +141,8 @@ int AddToLatest(StationLists& l, std::string_view call, std::string_view kind, b
     }
   }
   const int k = l.latestCount;
-  std::string record = CallField(call);
-  record += Left(l.receiptStamp, 7);
-  record += dxUser ? kLatestDxUserText : kLatestNewText;
-  StoreRecord(l.latest[k], record, kLatestWidth);
+  NewRecord(l.latest[k], call, l.receiptStamp, dxUser ? kLatestDxUserText : kLatestNewText,
+            kLatestWidth);
   StoreRecord(l.rawHeaders[k], " ", kRawHeaderWidth);
   l.currentLatest = k;
   return k;
@@ -145,8 +151,8 @@ int AddToLatest(StationLists& l, std::string_view call, std::string_view kind, b
 void AddToAll(StationLists& l, std::string_view record) {
   l.allCount = std::max(l.allCount, 0) + 1;
   if (l.allCount >= kAllCapacity) {
-    const std::string marker = RTrim(l.beaconLogMarker);
-    if (marker.empty() || marker == RTrim(l.all[1]) || marker == RTrim(l.all[2]))
+    const std::string_view marker = RTrimView(l.beaconLogMarker);
+    if (marker.empty() || marker == RTrimView(l.all[1]) || marker == RTrimView(l.all[2]))
       l.beaconLogDue = true;
     l.allCount = kAllCapacity - 1;
     for (int j = 2; j <= kAllCapacity - 1; ++j) l.all[j - 1] = l.all[j];

@@ -148,7 +148,8 @@ int AddToLatest(StationLists& l, std::string_view call, std::string_view kind,
 // Deletes P-List entry k and fixes the markers. Returns false (and deletes
 // nothing) for an own object still being uplinked ("+" in column 18) unless
 // k is 1; the caller then shows kOwnObjectDeleteRefusal. An index outside
-// 1..count deletes nothing and is not a refusal.
+// 1..count deletes nothing and is not a refusal. Clears the hooked station
+// and a tracked, alarm or second-NMEA-source station equal to k.
 bool DeletePListEntry(StationLists& l, int k);
 // Appends a 120-character record to the ALL list, rotating at 80.
 void AddToAll(StationLists& l, std::string_view record);

@@ -32,6 +32,10 @@ std::string Fit(std::string_view s, int width);
 std::string CallField(std::string_view call);
 
 std::string RTrim(std::string_view s);
+// RTrim without a copy: a view of s without its trailing blanks.
+std::string_view RTrimView(std::string_view s);
+// Columns start.. of s as a view (empty past the end).
+std::string_view MidView(std::string_view s, int start);
 std::string LTrim(std::string_view s);
 std::string Trim(std::string_view s);
 std::string UCase(std::string_view s);

@@ -24,7 +24,7 @@ bool RecordChanged(std::string_view oldRecord, std::string_view newRecord, bool 
   if (filter30ft && (symbol == '_' || symbol == '\\')) return true;
   if (Moved(newRecord, oldRecord, 26, 7, threshold)) return true;
   if (Moved(newRecord, oldRecord, 35, 8, threshold)) return true;
-  return RTrim(Mid(newRecord, 44)) != RTrim(Mid(oldRecord, 44));
+  return RTrimView(MidView(newRecord, 44)) != RTrimView(MidView(oldRecord, 44));
 }
 
 void RecordPListEntry(StationLists& l, int k, std::string_view record, bool filter30ft,

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "PromptTestPlatform.h"
 #include "control/App.h"
 #include "control/Prompt.h"
 #include "core/Text.h"
-#include "PromptTestPlatform.h"
 
 namespace toka {
 namespace {
@@ -66,10 +66,8 @@ TEST(InputLine, ReadsATypedLineWithBackspaceEditing) {
   struct Case {
     std::string script, line;
   } cases[] = {
-      {"AB{Bksp}C{Enter}", "AC"},
-      {"{Bksp}{Bksp}x{Enter}", "x"},
-      {"{F1}{Esc}W5{Enter}", "W5"},
-      {"{Enter}", ""},
+      {"AB{Bksp}C{Enter}", "AC"},   {"{Bksp}{Bksp}x{Enter}", "x"},
+      {"{F1}{Esc}W5{Enter}", "W5"}, {"{Enter}", ""},
       {"a b,c{Enter}", "a b,c"},
   };
   for (const auto& c : cases) {

@@ -1,26 +1,38 @@
-#include "core/Text.h"
-
 #include <gtest/gtest.h>
+
+#include "core/Text.h"
 
 namespace toka {
 namespace {
 
 TEST(NumText, WritesBlankOrSignInFrontAndBlankBehind) {
-  struct Case { double value; const char* text; };
+  struct Case {
+    double value;
+    const char* text;
+  };
   const Case cases[] = {
-      {750, " 750 "}, {-5, "-5 "}, {0.5, " .5 "}, {0, " 0 "}, {-0.25, "-.25 "},
-      {1234567, " 1234567 "}, {39.5, " 39.5 "}, {3.1415926, " 3.141593 "},
-      {0.1, " .1 "}, {1e7, " 1E+07 "}, {-77.25, "-77.25 "},
+      {750, " 750 "},         {-5, "-5 "},
+      {0.5, " .5 "},          {0, " 0 "},
+      {-0.25, "-.25 "},       {1234567, " 1234567 "},
+      {39.5, " 39.5 "},       {3.1415926, " 3.141593 "},
+      {0.1, " .1 "},          {1e7, " 1E+07 "},
+      {-77.25, "-77.25 "},    {1e-7, " .0000001 "},
+      {1e-8, " 1E-08 "},      {12345678, " 1.234568E+07 "},
+      {-1.5e-9, "-1.5E-09 "}, {9999999, " 9999999 "},
+      {0.0125, " .0125 "},    {120, " 120 "},
   };
   for (const Case& c : cases) EXPECT_EQ(NumText(c.value), c.text) << c.value;
   EXPECT_EQ(Str(750), " 750");
 }
 
 TEST(Val, ReadsLeadingNumberIgnoringBlanks) {
-  struct Case { const char* text; double value; };
+  struct Case {
+    const char* text;
+    double value;
+  };
   const Case cases[] = {
-      {" 750 ", 750}, {"1 2 3", 123}, {"-5", -5}, {".5", 0.5}, {"abc", 0}, {"", 0},
-      {"12abc", 12}, {"3930.00N", 3930}, {"-", 0}, {"1E3", 1000}, {"1E", 1}, {"+7", 7},
+      {" 750 ", 750}, {"1 2 3", 123},     {"-5", -5}, {".5", 0.5},   {"abc", 0}, {"", 0},
+      {"12abc", 12},  {"3930.00N", 3930}, {"-", 0},   {"1E3", 1000}, {"1E", 1},  {"+7", 7},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
 }
@@ -39,6 +51,10 @@ TEST(Substrings, AreSafePastTheEnd) {
   EXPECT_EQ(InStr("A>B:C", ":"), 4);
   EXPECT_EQ(InStr("A>B:C", ":", 5), 0);
   EXPECT_EQ(InStr("ABC", "C", 9), 0);
+  EXPECT_EQ(MidView("ABCDEF", 5), "EF");
+  EXPECT_EQ(MidView("ABC", 4), "");
+  EXPECT_EQ(RTrimView(MidView("AB CD  ", 2)), "B CD");
+  EXPECT_EQ(RTrimView("   "), "");
 }
 
 TEST(FixedWidth, PadsAndCuts) {

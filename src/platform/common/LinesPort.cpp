@@ -1,5 +1,6 @@
 #include "platform/common/LinesPort.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -42,7 +43,7 @@ void LinesPort::setText(const std::string& text) {
       std::string num = line.substr(1, space == std::string::npos ? std::string::npos : space - 1);
       double s = std::strtod(num.c_str(), &stop);
       if (stop != num.c_str() && *stop == '\0' && s >= 0 && s < 1e9) {
-        when = s;
+        when = std::max(s, at);  // lines keep their file order
         line = space == std::string::npos ? "" : line.substr(space + 1);
       }
     }

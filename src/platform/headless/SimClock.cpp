@@ -58,14 +58,14 @@ double SimClock::timer() {
 }
 
 std::string SimClock::date() {
-  char b[16];
+  char b[32];
   std::snprintf(b, sizeof b, "%02d-%02d-%04d", month_, day_, year_ % 10000);
   return b;
 }
 
 std::string SimClock::time() {
   std::int64_t s = dayUs_ / 1000000;
-  char b[16];
+  char b[32];
   std::snprintf(b, sizeof b, "%02d:%02d:%02d", static_cast<int>(s / 3600),
                 static_cast<int>(s / 60 % 60), static_cast<int>(s % 60));
   return b;
