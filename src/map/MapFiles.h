@@ -14,11 +14,6 @@ struct App;
 // Sets app.err.lastError = 53 when the list is missing.
 void LoadMapList(App& app, const std::string& fileName, bool useDefaultView);
 
-// FILE C: asks for another extension of the map list name (1 to 3
-// characters replace characters 9 to 11) and loads that list with its
-// default view.
-void ChooseMapList(App& app);
-
 // Picks the current and alternate map-list entries for a view (skipped
 // while the view is locked).
 void SelectMap(App& app, Single lat, Single lon, Single range, Single cosLat);

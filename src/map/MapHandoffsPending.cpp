@@ -4,11 +4,8 @@
 
 namespace toka {
 
-void SetSsidSymbolTable(App&, std::string_view) {}
-void StopProgram(App&) {}
 void DrawDfPlot(App&) {}
 void FirstRunPositionPrompt(App&) {}
-void PlotsMenu(App&) {}
 void DrawMessageMarks(App&) {}
 
 }  // namespace toka

@@ -1,4 +1,5 @@
 // The keys of the map screen, the return to the map, and the mouse zoom bar.
+#include "control/CommandHandoffs.h"
 #include "map/MapFiles.h"
 #include "map/MapGeometry.h"
 #include "map/MapHandoffs.h"
@@ -56,13 +57,6 @@ bool ExtendedKey(App& app, unsigned char code) {
   }
 }
 
-void StepCursor(App& app, Single dLat, Single dLon) {
-  const Single step = 20 / S(app.screen.cursorStepScale);
-  app.map.view.cursorLat += dLat * step;
-  app.map.view.cursorLon += dLon * step;
-  PlotCur(app);
-}
-
 bool CharacterKey(App& app, char c) {
   switch (c) {
     case '6':
@@ -104,7 +98,7 @@ bool CharacterKey(App& app, char c) {
 }  // namespace
 
 bool MapKey(App& app, const std::string& key) {
-  const double now = app.plat.clock().timer();
+  NoteKeyTime(app);
   bool handled = false;
   if (key.size() == 2 && key[0] == '\0') {
     handled = ExtendedKey(app, static_cast<unsigned char>(key[1]));
@@ -113,21 +107,11 @@ bool MapKey(App& app, const std::string& key) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     handled = CharacterKey(app, c);
   }
-  app.map.view.lastKeyTime = now;
   return handled;
 }
 
 void ReturnToMap(App& app) {
-  MapState& m = app.map;
-  Display& d = app.plat.display();
-  if (app.screen.twoPages && m.pageValid && app.screen.shownPage == 0) {
-    d.setPages(1, 1);
-    app.screen.shownPage = 1;
-    app.screen.screenMode = "MAP";
-    DrawMessageMarks(app);
-    return;
-  }
-  ShowMap(app);
+  if (!ShowMapPage(app)) ShowMap(app);
 }
 
 Single ZoomBarFactor(Single x) {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 
+#include "control/CommandHandoffs.h"
 #include "control/Control.h"
-#include "control/Prompt.h"
 #include "map/MapFields.h"
 #include "map/MapFiles.h"
 #include "map/MapGeometry.h"
@@ -75,7 +75,7 @@ void LoadMapList(App& app, const std::string& fileName, bool useDefaultView) {
       app.screen.mapListName = "MAPLIST.TOK";
     } else {
       PrintAt(app, 1, 1, "Can't run without " + fileName + " file!");
-      StopProgram(app);
+      RequestQuit(app);
     }
     return;
   }
@@ -87,7 +87,7 @@ void LoadMapList(App& app, const std::string& fileName, bool useDefaultView) {
   def.lon = HeaderNumber(*f);
   def.range = HeaderNumber(*f);
   HeaderNumber(*f, &text);
-  if (text.size() == 24 && Left(text, 7) == kSsidTag) SetSsidSymbolTable(app, Mid(text, 8, 17));
+  if (text.size() == 24 && Left(text, 7) == kSsidTag) app.dec.ssidSymbols = Mid(text, 8, 17);
   std::string line;
   while (f->readLine(line) && line != kBeginLine) {
   }
@@ -104,15 +104,6 @@ void LoadMapList(App& app, const std::string& fileName, bool useDefaultView) {
   }
   s.mapRange = PowerOfTwoRange(s.mapRange);
   ShowMap(app);
-}
-
-void ChooseMapList(App& app) {
-  std::string& name = app.screen.mapListName;
-  std::string reply =
-      Trim(InputLine(app, "Current MAPLIST is " + name + ".  Enter another extension"));
-  if (reply.empty() || reply.size() > 3) return;
-  name = Fit(name, 8) + Fit(UCase(reply), 3);
-  LoadMapList(app, name, true);
 }
 
 void SelectMap(App& app, Single lat, Single lon, Single range, Single cosLat) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "control/CommandHandoffs.h"
 #include "control/Config.h"
 #include "core/Position.h"
 #include "map/MapFiles.h"
@@ -98,7 +99,7 @@ void ShowMapNoSelect(App& app) {
   FindOrLoadMap(app);
   if (!m.mapLoaded) {
     PrintAt(app, 1, 1, "Can't find MAPS!  Did you use PKUNZIP -d when you installed TOKA???");
-    StopProgram(app);
+    RequestQuit(app);
     return;
   }
   if (!(s.mapRange >= kMinRange)) s.mapRange = kMinRange;

@@ -81,7 +81,10 @@ struct MapView {
   int lock = -1;       // slot the view is locked to, or -1
   bool threeD = false;
   bool readoutPending = false;
-  double lastKeyTime = -1000;  // clock of the last map key, for the read-out
+  // Clock of the key being handled and of the one before it: the read-out
+  // is repainted only when keys come more than 0.15 s apart.
+  double keyTime = -1000;
+  double lastKeyTime = -1000;
 };
 
 // Scale factors of the map being painted.

@@ -1,5 +1,6 @@
 // The map view: zoom keys and their clamp, stored views, the follow test,
 // fitting all stations, the cursor mark and read-out, the zoom bar.
+#include "control/CommandHandoffs.h"
 #include "control/Config.h"
 #include "core/StationLists.h"
 #include "map/MapFiles.h"
@@ -259,6 +260,36 @@ TEST_F(ViewTest, ZoomBarPicksTheFactorByTheCursorColumn) {
   EXPECT_FLOAT_EQ(app.settings.mapRange, 256);
   MapKey(app, key);
   EXPECT_FLOAT_EQ(app.settings.mapLat, 39.1f) << "re-centred where the bar opened";
+}
+
+}  // namespace
+}  // namespace toka::maptest
+
+namespace toka::maptest {
+namespace {
+
+// Keys 0.05 s apart skip the read-out; the main loop paints it once keys
+// stop for a while.
+TEST_F(ViewTest, FastKeysLeaveTheReadoutToTheMainLoop) {
+  Display& d = plat.screen;
+  for (int i = 0; i < 3; ++i) {
+    app.cmd.command = Ext(77);
+    CursorReadoutStep(app);
+    MoveCursor(app, 5, 0);
+    app.cmd.command.clear();
+    plat.clock_.now += 0.05;
+    // The first key after a pause paints the read-out; blank it after that.
+    d.locate(1, 1);
+    d.print(Space(20), false);
+  }
+  EXPECT_TRUE(app.map.view.readoutPending);
+  EXPECT_EQ(Left(plat.screen.Row(1), 14), Space(14));
+  CursorReadoutStep(app);  // 0.05 s after the last key: too soon
+  EXPECT_EQ(Left(plat.screen.Row(1), 14), Space(14));
+  plat.clock_.now += 0.2;
+  CursorReadoutStep(app);
+  EXPECT_FALSE(app.map.view.readoutPending);
+  EXPECT_EQ(Left(plat.screen.Row(1), 14), " Rng  64 Miles");
 }
 
 }  // namespace
