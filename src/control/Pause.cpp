@@ -1,0 +1,38 @@
+// Busy waits on the seconds-since-midnight clock.
+#include "control/App.h"
+#include "control/Control.h"
+
+namespace toka {
+
+namespace {
+constexpr double kPauseStep = 0.01;  // seconds slept between clock reads
+}
+
+void Pause(App& app, Single seconds) {
+  Clock& clock = app.plat.clock();
+  double start = clock.timer();
+  for (;;) {
+    double now = clock.timer();
+    // The clock fell back at midnight: count the wait from here.
+    if (now < start) start = now;
+    double left = seconds - (now - start);
+    if (left <= 0) return;
+    clock.sleep(left < kPauseStep ? left : kPauseStep);
+  }
+}
+
+int BaudFactor(std::string_view tncBaud) {
+  std::string baud = Trim(tncBaud);
+  if (baud == "4800") return 2;
+  if (baud == "2400") return 4;
+  if (Val(baud) <= 1200) return 8;
+  return 1;
+}
+
+Single PauseScaled(App& app, Single seconds) {
+  if (seconds < 0.1f) seconds *= static_cast<Single>(BaudFactor(app.settings.tncBaud));
+  Pause(app, seconds);
+  return seconds;
+}
+
+}  // namespace toka
