@@ -3,6 +3,7 @@
 //   HeadlessPlatform platform; App app(platform);
 #pragma once
 
+#include "control/CommandState.h"
 #include "control/ErrorState.h"
 #include "control/LoopState.h"
 #include "control/ScreenState.h"
@@ -29,6 +30,7 @@ struct App {
   Settings settings;
   ScreenState screen;
   ErrorState err;
+  CommandState cmd;
   LoopState loop;
   TncState tnc;
   DecodeState dec;

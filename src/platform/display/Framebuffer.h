@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class Framebuffer : public Display {
   };
   explicit Framebuffer(const Options& options);
   ~Framebuffer() override;
+  Framebuffer(const Framebuffer&) = delete;
+  Framebuffer& operator=(const Framebuffer&) = delete;
 
   bool setMode(VideoMode mode) override;
   VideoMode mode() const override;
@@ -63,7 +66,7 @@ class Framebuffer : public Display {
   std::uint64_t revision() const;
 
  private:
-  Impl* impl_;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace toka

@@ -1,29 +1,84 @@
-// Placeholder until the simulated TNC exists: a port that hears nothing.
 #include "platform/sim/SimTncPort.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 
 namespace toka {
 namespace {
 
-class QuietPort : public SerialPort {
- public:
-  int waiting() override { return 0; }
-  std::string read(int) override { return {}; }
-  std::string readAll() override { return {}; }
-  void write(std::string_view) override {}
-  bool dtr() const override { return dtr_; }
-  bool rts() const override { return rts_; }
-  void setDtr(bool on) override { dtr_ = on; }
-  void setRts(bool on) override { rts_ = on; }
-  bool takeOverflow() override { return false; }
-
- private:
-  bool dtr_ = false, rts_ = false;
-};
+constexpr std::size_t kTrafficFileMax = 16 * 1024 * 1024;
 
 }  // namespace
 
-std::unique_ptr<SerialPort> MakeSimTncPort(Clock&, const std::string&, int) {
-  return std::make_unique<QuietPort>();
+SimTncPort::SimTncPort(Clock& clock, SimTncOptions options, int receiveBuffer)
+    : clock_(clock),
+      tnc_(options),
+      capacity_(static_cast<std::size_t>(std::max(receiveBuffer, 1))) {
+  tnc_.advance(clock_.timer());
+}
+
+bool SimTncPort::loadTraffic(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  std::string text;
+  char block[65536];
+  while (text.size() < kTrafficFileMax && in.read(block, sizeof block).gcount() > 0) {
+    text.append(block, static_cast<std::size_t>(in.gcount()));
+  }
+  tnc_.setTraffic(ParseTraffic(text), kTrafficSpacing);
+  return true;
+}
+
+// Moves what the TNC has sent by now into the receive buffer.
+void SimTncPort::pump() {
+  tnc_.advance(clock_.timer());
+  std::string bytes = tnc_.takeOutput();
+  std::size_t room = capacity_ - buffer_.size();
+  if (bytes.size() > room) {
+    overflow_ = true;
+    bytes.resize(room);
+  }
+  buffer_ += bytes;
+}
+
+int SimTncPort::waiting() {
+  pump();
+  return static_cast<int>(buffer_.size());
+}
+
+std::string SimTncPort::read(int n) {
+  pump();
+  std::size_t count = std::min(buffer_.size(), static_cast<std::size_t>(std::max(n, 0)));
+  std::string out = buffer_.substr(0, count);
+  buffer_.erase(0, count);
+  return out;
+}
+
+std::string SimTncPort::readAll() {
+  pump();
+  std::string out;
+  out.swap(buffer_);
+  return out;
+}
+
+void SimTncPort::write(std::string_view bytes) {
+  pump();
+  tnc_.input(bytes);
+}
+
+bool SimTncPort::takeOverflow() {
+  pump();
+  bool was = overflow_;
+  overflow_ = false;
+  return was;
+}
+
+std::unique_ptr<SerialPort> MakeSimTncPort(Clock& clock, const std::string& trafficFile,
+                                           int receiveBuffer) {
+  auto port = std::make_unique<SimTncPort>(clock, SimTncOptions{}, receiveBuffer);
+  if (!trafficFile.empty()) port->loadTraffic(trafficFile);
+  return port;
 }
 
 }  // namespace toka

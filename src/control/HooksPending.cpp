@@ -1,0 +1,13 @@
+// Stand-ins for actions whose owning code does not exist yet.
+#include "control/App.h"
+#include "control/Hooks.h"
+
+namespace toka {
+
+void PosRateDialog(App&) {}
+void ShowTextFile(App&, const std::string&) {}
+void ResetPositionsScroll(App&) {}
+void WaitGpsTimeSync(App&) {}
+std::string MouseMenuKey(App&) { return ""; }
+
+}  // namespace toka

@@ -1,0 +1,112 @@
+// The one-key menu and the typed-input prompt. Both wait on the keyboard
+// with the main loop stopped, letting the platform idle between polls.
+#include "control/Prompt.h"
+
+#include "control/App.h"
+#include "control/Hooks.h"
+#include "core/Text.h"
+
+namespace toka {
+
+namespace {
+
+constexpr int kPromptColour = 14;
+constexpr double kMenuWait = 20;
+constexpr double kPollIdle = 0.05;
+constexpr double kDaySeconds = 86400;
+const std::string kHome = std::string(1, '\0') + static_cast<char>(71);
+
+// Pixel rows of text row r.
+int RowTop(const App& app, int r) {
+  return static_cast<int>((r - 1) * app.screen.rowHeight);
+}
+int RowBottom(const App& app, int r) {
+  return static_cast<int>(r * app.screen.rowHeight) - 1;
+}
+
+void BoxRow(App& app, int r) {
+  app.plat.display().box(0, RowTop(app, r), 639, RowBottom(app, r), kPromptColour, false);
+}
+
+// Seconds since start; a clock that passed midnight is counted on.
+double Elapsed(double start, double now) {
+  double d = now - start;
+  return d < 0 ? d + kDaySeconds : d;
+}
+
+std::string WaitMenuKey(App& app) {
+  Clock& clock = app.plat.clock();
+  double start = clock.timer();
+  for (;;) {
+    std::string key = app.plat.keyboard().inkey();
+    if (key.empty()) key = MouseMenuKey(app);
+    if (!key.empty()) return key;
+    if (Elapsed(start, clock.timer()) > kMenuWait) return "";
+    app.plat.idle(kPollIdle);
+  }
+}
+
+}  // namespace
+
+std::string PromptKey(App& app, std::string_view menuText) {
+  Display& d = app.plat.display();
+  int r = app.screen.textRows;
+  d.locate(r, 1);
+  d.print(Fit(" " + std::string(menuText) + " ? _", 80), false);
+  BoxRow(app, r);
+
+  std::string key = WaitMenuKey(app);
+  std::string answer;
+  if (key == kHome) {
+    answer = "S";
+  } else if (key != "\r") {
+    answer = UCase(key);
+  }
+  app.cmd.lastCommand = answer;
+
+  d.locate(r, 1);
+  d.print(Space(80), false);
+  return answer;
+}
+
+void PromptBox(App& app) {
+  Display& d = app.plat.display();
+  int r = app.screen.textRows - 2;
+  d.locate(r, 1);
+  d.print(Space(79), false);
+  BoxRow(app, r);
+  d.locate(r, 2);
+}
+
+std::string InputLine(App& app, std::string_view question) {
+  Display& d = app.plat.display();
+  PromptBox(app);
+  d.print(question, false);
+  std::string line;
+  for (;;) {
+    std::string key = app.plat.keyboard().inkey();
+    if (key.empty()) {
+      app.plat.idle(kPollIdle);
+      continue;
+    }
+    if (key.size() != 1) continue;  // function and arrow keys do nothing here
+    char c = key[0];
+    if (c == '\r') return line;
+    if (c == '\b') {
+      if (line.empty()) continue;
+      line.pop_back();
+      int row = d.cursorRow(), col = d.cursorColumn();
+      d.locate(row, col - 1);
+      d.print(" ", false);
+      d.locate(row, col - 1);
+      continue;
+    }
+    // Printable characters, as long as they fit on the row.
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u < 32 || u == 127 || d.cursorColumn() >= 80) continue;
+    line.push_back(c);
+    d.print(key, false);
+  }
+}
+
+}  // namespace toka

@@ -1,0 +1,126 @@
+// The SETUP menu (Alt-S) and its sub-menus.
+#include <algorithm>
+
+#include "control/App.h"
+#include "control/Commands.h"
+#include "control/Config.h"
+#include "control/Hooks.h"
+#include "control/Prompt.h"
+#include "control/Setup.h"
+#include "core/Text.h"
+#include "tnc/Tnc.h"
+
+namespace toka {
+
+namespace {
+
+void BlankLastRow(App& app) {
+  Display& d = app.plat.display();
+  d.locate(app.screen.textRows, 1);
+  d.print(Space(80), false);
+}
+
+// A notice on the typed-input row.
+void Notice(App& app, const std::string& text) {
+  PromptBox(app);
+  app.plat.display().print(Left(text, 78), false);
+}
+
+void AskMagVar(App& app) {
+  double v = Val(InputLine(app, "Enter your magnetic variation in degrees (W is -)"));
+  app.settings.magVar = static_cast<int>(Int(std::clamp(v, -360.0, 360.0)));
+  Notice(app, "MagVar only corrects Magnetic DF BEAM HEADINGS to TRUE.  All TOKA is TRUE!");
+}
+
+void SetWide(App& app) {
+  Settings& s = app.settings;
+  ShowTextFile(app, "WIDE.sys");
+  std::string a = PromptKey(app, " Hit  W  to set wide,  R  to set RELAY,  hit ENTER to abort.");
+  if (a == "W") s.alias = "WIDE";
+  if (a == "R") s.alias = "RELAY";
+  if (s.hf) s.alias = "ECHO";
+  if (!a.empty()) InitialiseTnc(app);
+  if (s.alias == "WIDE") {
+    std::string& own = app.lists.plist[0];
+    StoreRecord(own, Left(own, 44) + "WIDE area TOKA digi (manually set) ", kPListWidth);
+  }
+}
+
+void ToggleGridSquare(App& app) {
+  Settings& s = app.settings;
+  s.gridSquare = !s.gridSquare;
+  ResetPositionsScroll(app);
+  if (s.gridSquare) {
+    app.lists.hooked = 0;
+    s.beaconLog = false;
+  } else {
+    s.beaconLog = true;
+  }
+  app.cmd.lastCommand = "DoPos";
+}
+
+void ToggleIgnore(App& app) {
+  Settings& s = app.settings;
+  s.ignore = !s.ignore;
+  if (s.ignore) {
+    s.dxCluster = false;
+    s.beaconLog = true;
+  }
+  InitialiseTnc(app);
+  DrawControlsLine(app);
+}
+
+}  // namespace
+
+void OtherSettingsMenu(App& app) {
+  Settings& s = app.settings;
+  std::string a = PromptKey(app, "OTHER SETTINGS:  Beeps,  MagVar,  ScreenSaver,  Zone");
+  if (a == "B") s.beepsOff = !s.beepsOff;
+  if (a == "S") s.screenSaver = !s.screenSaver;
+  if (a == "M") AskMagVar(app);
+  if (a == "Z")
+    s.timeZone = S(std::clamp(Val(InputLine(app, "Enter new time zone (-5 = EST)")), -1e6, 1e6));
+}
+
+void ModeOptionsMenu(App& app) {
+  Settings& s = app.settings;
+  std::string a = PromptKey(app, "MODE OPTIONS:  Amtor,  Grid-square,  Ignore,  Slave,  WIDE");
+  if (a == "A") s.amtor = !s.amtor;
+  if (a == "W") SetWide(app);
+  if (a == "G") ToggleGridSquare(app);
+  if (a == "I") ToggleIgnore(app);
+  if (a == "S") s.slaveMode = !s.slaveMode;
+  if (a == "P") s.posCorrection = true;
+}
+
+void GpsOptionsMenu(App& app) {
+  Settings& s = app.settings;
+  std::string a =
+      PromptKey(app, "GPS OPTIONS:  ARNAV, DGPS, HSP, InfoGGA, Klynas, No-GPS, SPM, Timesync");
+  if (a == "A") s.arnav = true;
+  if (a == "D") s.dgps = !s.dgps;
+  if (a == "H") s.hsp = s.spm = true;
+  if (a == "I") s.ggaInfo = !s.ggaInfo;
+  if (a == "K") s.streetMap = true;
+  if (a == "N") s.hsp = s.spm = s.gps = false;
+  if (a == "S") s.spm = true;
+  if (a == "T") WaitGpsTimeSync(app);
+}
+
+std::string SetupMenu(App& app) {
+  std::string a = PromptKey(app, "SETUP:  GPS..., Modes..., Other..., POSrate, SAVE, TNC");
+  if (a == "T") InitialiseTnc(app);
+  if (a == "P") PosRateDialog(app);
+  if (a == "O") OtherSettingsMenu(app);
+  if (a == "M") ModeOptionsMenu(app);
+  if (a == "G") GpsOptionsMenu(app);
+  if (a == "S") {
+    app.cmd.lastCommand = "SAVE";
+    SaveConfig(app);
+  }
+  BlankLastRow(app);
+  DrawStatusLine(app);
+  return app.cmd.lastCommand;
+}
+
+}  // namespace toka

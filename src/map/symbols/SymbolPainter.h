@@ -1,0 +1,23 @@
+// The symbol painter: the picture of one symbol code at a pixel position.
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace toka {
+
+// What the painter reads besides its arguments.
+struct SymbolContext {
+  double verticalFactor = 1;  // k: 1 on 350 lines, 0.5714286 on 200
+  double range = 64;          // view range in miles (scaled shapes, IOTA, Milepost)
+  bool tint = false;          // light map background: scaled shapes in red
+};
+
+// Draws the picture of code centred on (x, y) in colour and returns the
+// colour in force afterwards. headingOrY2 is the heading in degrees
+// clockwise from north (turns the two aircraft); for area objects ("l")
+// headingOrY2 and x2 are the second corner and colour holds shape + 10 x
+// colour, and the returned value is the colour alone.
+int PaintSymbol(Display& display, const SymbolContext& ctx, char code, double headingOrY2,
+                double x2, double x, double y, int colour);
+
+}  // namespace toka

@@ -1,0 +1,124 @@
+// Graphics operations on the active page.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/FramebufferImpl.h"
+
+namespace toka {
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+
+// An arc angle as a magnitude in [0, 2 pi].
+double ArcAngle(double a) {
+  a = std::fabs(a);
+  return a > kTwoPi ? std::fmod(a, kTwoPi) : a;
+}
+
+}  // namespace
+
+void Framebuffer::cls() {
+  impl_->clearPage(impl_->active);
+  impl_->cursorRow = impl_->cursorColumn = 1;
+  impl_->wrapPending = false;
+  impl_->touched();
+}
+
+void Framebuffer::pset(int x, int y, int colour) {
+  Impl& d = *impl_;
+  if (static_cast<unsigned>(x) >= static_cast<unsigned>(d.width) ||
+      static_cast<unsigned>(y) >= static_cast<unsigned>(d.height))
+    return;
+  d.pixels[d.active][static_cast<std::size_t>(y) * d.width + x] = d.colour(colour);
+  d.touched();
+}
+
+int Framebuffer::point(int x, int y) const {
+  const Impl& d = *impl_;
+  if (x < 0 || y < 0 || x >= d.width || y >= d.height) return 0;
+  return d.pixels[d.active][static_cast<std::size_t>(y) * d.width + x];
+}
+
+void Framebuffer::line(int x1, int y1, int x2, int y2, int colour, std::uint16_t pattern) {
+  Surface s = impl_->surface();
+  RasterLine(s, x1, y1, x2, y2, impl_->colour(colour), pattern);
+  impl_->touched();
+}
+
+void Framebuffer::box(int x1, int y1, int x2, int y2, int colour, bool filled) {
+  Surface s = impl_->surface();
+  const std::uint8_t c = impl_->colour(colour);
+  if (filled) {
+    RasterFillRect(s, x1, y1, x2, y2, c);
+  } else {
+    RasterLine(s, x1, y1, x2, y1, c, 0xFFFF);
+    RasterLine(s, x2, y1, x2, y2, c, 0xFFFF);
+    RasterLine(s, x2, y2, x1, y2, c, 0xFFFF);
+    RasterLine(s, x1, y2, x1, y1, c, 0xFFFF);
+  }
+  impl_->touched();
+}
+
+void Framebuffer::circle(double x, double y, double r, int colour, double start, double end,
+                         double aspect) {
+  Impl& d = *impl_;
+  if (aspect < 0) aspect = 4.0 / 3.0 * d.height / d.width;
+  if (!std::isfinite(aspect) || !std::isfinite(r) || r < 0) return;
+  Ellipse e;
+  e.cx = x;
+  e.cy = y;
+  e.rx = aspect > 1 ? r / aspect : r;
+  e.ry = aspect > 1 ? r : r * aspect;
+  e.radiusAtStart = start < 0;
+  e.radiusAtEnd = end < 0;
+  e.start = ArcAngle(start);
+  e.sweep = ArcAngle(end) - e.start;
+  if (e.sweep < 0) e.sweep += kTwoPi;
+  Surface s = d.surface();
+  RasterEllipse(s, e, d.colour(colour));
+  d.touched();
+}
+
+void Framebuffer::paint(int x, int y, int fillColour, int borderColour) {
+  Surface s = impl_->surface();
+  RasterPaint(s, x, y, impl_->colour(fillColour), impl_->colour(borderColour));
+  impl_->touched();
+}
+
+PixelBlock Framebuffer::get(int x1, int y1, int x2, int y2) const {
+  const Impl& d = *impl_;
+  const int left = std::max(std::min(x1, x2), 0), right = std::min(std::max(x1, x2), d.width - 1);
+  const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), d.height - 1);
+  PixelBlock block;
+  if (left > right || top > bottom) return block;
+  block.width = right - left + 1;
+  block.height = bottom - top + 1;
+  block.pixels.reserve(static_cast<std::size_t>(block.width) * block.height);
+  const std::uint8_t* px = d.pixels[d.active].data();
+  for (int y = top; y <= bottom; ++y) {
+    const std::uint8_t* row = px + static_cast<std::size_t>(y) * d.width;
+    block.pixels.insert(block.pixels.end(), row + left, row + right + 1);
+  }
+  return block;
+}
+
+void Framebuffer::putXor(int x, int y, const PixelBlock& block) {
+  Impl& d = *impl_;
+  if (block.width <= 0 || block.height <= 0) return;
+  const long long w = block.width;
+  // A block with fewer pixels than its size claims uses the rows it has.
+  const long long h = std::min<long long>(block.height, block.pixels.size() / w);
+  const long long i0 = std::max(0LL, -static_cast<long long>(x));
+  const long long i1 = std::min(w, static_cast<long long>(d.width) - x);
+  const long long j0 = std::max(0LL, -static_cast<long long>(y));
+  const long long j1 = std::min(h, static_cast<long long>(d.height) - y);
+  std::uint8_t* px = d.pixels[d.active].data();
+  for (long long j = j0; j < j1; ++j) {
+    std::uint8_t* row = px + (y + j) * d.width;
+    const std::uint8_t* src = block.pixels.data() + j * w;
+    for (long long i = i0; i < i1; ++i) row[x + i] ^= d.colour(src[i]);
+  }
+  d.touched();
+}
+
+}  // namespace toka

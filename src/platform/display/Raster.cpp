@@ -1,0 +1,253 @@
+#include "platform/display/Raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace toka {
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+// Line ends are first brought inside this box so that the error terms of
+// the rasteriser cannot overflow.
+constexpr double kReach = 1 << 20;
+
+// Liang-Barsky clip of the segment to [-kReach, kReach]^2; false if it
+// misses the box entirely.
+bool ClipToReach(double& x1, double& y1, double& x2, double& y2) {
+  double t0 = 0, t1 = 1;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 + kReach, kReach - x1, y1 + kReach, kReach - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  const double ox = x1, oy = y1;
+  x1 = std::round(ox + t0 * dx);
+  y1 = std::round(oy + t0 * dy);
+  x2 = std::round(ox + t1 * dx);
+  y2 = std::round(oy + t1 * dy);
+  return true;
+}
+
+// Minor-axis offset of step i of a line with n major and m minor steps.
+long long MinorOffset(long long i, long long n, long long m) {
+  return n == 0 ? 0 : (2 * i * m + n) / (2 * n);
+}
+
+// First i in [lo, hi] with MinorOffset(i) >= want (hi + 1 if none).
+long long FirstAtLeast(long long lo, long long hi, long long n, long long m, long long want) {
+  while (lo <= hi) {
+    const long long mid = lo + (hi - lo) / 2;
+    if (MinorOffset(mid, n, m) >= want)
+      hi = mid - 1;
+    else
+      lo = mid + 1;
+  }
+  return lo;
+}
+
+// Last i in [lo, hi] with MinorOffset(i) <= want (lo - 1 if none).
+long long LastAtMost(long long lo, long long hi, long long n, long long m, long long want) {
+  while (lo <= hi) {
+    const long long mid = lo + (hi - lo) / 2;
+    if (MinorOffset(mid, n, m) <= want)
+      lo = mid + 1;
+    else
+      hi = mid - 1;
+  }
+  return hi;
+}
+
+// Range [lo, hi] of steps whose coordinate start + dir * step lies in [0, max].
+void StepRange(long long start, int dir, long long max, long long& lo, long long& hi) {
+  if (dir > 0) {
+    lo = std::max(lo, -start);
+    hi = std::min(hi, max - start);
+  } else {
+    lo = std::max(lo, start - max);
+    hi = std::min(hi, start);
+  }
+}
+
+}  // namespace
+
+void RasterLine(Surface& s, long long x1, long long y1, long long x2, long long y2,
+                std::uint8_t colour, std::uint16_t pattern) {
+  if (s.width <= 0 || s.height <= 0 || pattern == 0) return;
+  long long phase = 0;
+  if (std::llabs(x1) > kReach || std::llabs(y1) > kReach || std::llabs(x2) > kReach ||
+      std::llabs(y2) > kReach) {
+    double a = static_cast<double>(x1), b = static_cast<double>(y1);
+    double c = static_cast<double>(x2), d = static_cast<double>(y2);
+    if (!ClipToReach(a, b, c, d)) return;
+    const double skipped =
+        std::max(std::fabs(a - static_cast<double>(x1)), std::fabs(b - static_cast<double>(y1)));
+    phase = static_cast<long long>(std::fmod(skipped, 16.0));
+    x1 = static_cast<long long>(a), y1 = static_cast<long long>(b);
+    x2 = static_cast<long long>(c), y2 = static_cast<long long>(d);
+  }
+  const bool steep = std::llabs(y2 - y1) > std::llabs(x2 - x1);
+  // u is the major axis, v the minor one.
+  const long long u1 = steep ? y1 : x1, v1 = steep ? x1 : y1;
+  const long long du = (steep ? y2 : x2) - u1, dv = (steep ? x2 : y2) - v1;
+  const long long n = std::llabs(du), m = std::llabs(dv);
+  const int su = du < 0 ? -1 : 1, sv = dv < 0 ? -1 : 1;
+  const long long uMax = (steep ? s.height : s.width) - 1;
+  const long long vMax = (steep ? s.width : s.height) - 1;
+
+  long long lo = 0, hi = n;
+  StepRange(u1, su, uMax, lo, hi);
+  if (lo > hi) return;
+  // Minor offsets allowed: v1 + sv * off in [0, vMax].
+  const long long offLo = sv > 0 ? -v1 : v1 - vMax;
+  const long long offHi = sv > 0 ? vMax - v1 : v1;
+  lo = FirstAtLeast(lo, hi, n, m, offLo);
+  hi = LastAtMost(lo, hi, n, m, offHi);
+  if (lo > hi) return;
+
+  const long long stepU = steep ? su * static_cast<long long>(s.width) : su;
+  const long long stepV = steep ? sv : sv * static_cast<long long>(s.width);
+  long long off = MinorOffset(lo, n, m);
+  const long long u = u1 + su * lo, v = v1 + sv * off;
+  // An index, not a pointer: the step after the last pixel may leave the page.
+  long long at = steep ? u * s.width + v : v * s.width + u;
+  long long err = n == 0 ? 0 : (2 * lo * m + n) % (2 * n);
+  const long long twoN = 2 * n, twoM = 2 * m;
+  std::uint8_t* const px = s.pixels;
+  for (long long i = lo; i <= hi; ++i) {
+    if (pattern == 0xFFFF || ((pattern >> (15 - ((i + phase) & 15))) & 1)) px[at] = colour;
+    at += stepU;
+    err += twoM;
+    if (err >= twoN) {
+      err -= twoN;
+      at += stepV;
+    }
+  }
+}
+
+void RasterFillRect(Surface& s, long long x1, long long y1, long long x2, long long y2,
+                    std::uint8_t colour) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  x1 = std::max(x1, 0LL), y1 = std::max(y1, 0LL);
+  x2 = std::min(x2, s.width - 1LL), y2 = std::min(y2, s.height - 1LL);
+  if (x1 > x2 || y1 > y2) return;
+  for (long long y = y1; y <= y2; ++y)
+    std::fill(s.pixels + y * s.width + x1, s.pixels + y * s.width + x2 + 1, colour);
+}
+
+namespace {
+
+long long ToPixel(double v) {
+  return static_cast<long long>(std::floor(std::clamp(v, -1e12, 1e12) + 0.5));
+}
+
+void EllipsePoint(const Ellipse& e, double t, long long& x, long long& y) {
+  x = ToPixel(e.cx + e.rx * std::cos(t));
+  y = ToPixel(e.cy - e.ry * std::sin(t));
+}
+
+// True when the whole surface lies strictly inside the ellipse, so that
+// no point of its outline can show.
+bool CoversSurface(const Surface& s, const Ellipse& e) {
+  if (e.rx < 1 || e.ry < 1) return false;
+  const double xs[2] = {-1.0, static_cast<double>(s.width)};
+  const double ys[2] = {-1.0, static_cast<double>(s.height)};
+  for (double x : xs)
+    for (double y : ys) {
+      const double nx = (x - e.cx) / (e.rx - 1), ny = (y - e.cy) / (e.ry - 1);
+      if (nx * nx + ny * ny >= 1) return false;
+    }
+  return true;
+}
+
+// Segments for the outline: about one per pixel of circumference for small
+// ellipses; for large ones few enough to stay fast, yet so many that the
+// chords stay well within half a pixel of the curve.
+long long SegmentCount(double radius, double sweep) {
+  const double perimeter = kTwoPi * radius;
+  const double cap = std::max(12566.0, 8 * std::sqrt(radius));
+  const double full = std::clamp(perimeter, 16.0, std::min(cap, 400000.0));
+  return std::max(1LL, static_cast<long long>(std::ceil(full * sweep / kTwoPi)));
+}
+
+}  // namespace
+
+void RasterEllipse(Surface& s, const Ellipse& e, std::uint8_t colour) {
+  if (!std::isfinite(e.cx) || !std::isfinite(e.cy) || !std::isfinite(e.rx) ||
+      !std::isfinite(e.ry) || !std::isfinite(e.start) || !std::isfinite(e.sweep))
+    return;
+  if (e.rx < 0 || e.ry < 0 || std::fabs(e.cx) > 1e9 || std::fabs(e.cy) > 1e9) return;
+  const long long cx = ToPixel(e.cx), cy = ToPixel(e.cy);
+  const double end = e.start + e.sweep;
+  long long x, y;
+  if (e.radiusAtStart) {
+    EllipsePoint(e, e.start, x, y);
+    RasterLine(s, cx, cy, x, y, colour, 0xFFFF);
+  }
+  if (e.radiusAtEnd) {
+    EllipsePoint(e, end, x, y);
+    RasterLine(s, cx, cy, x, y, colour, 0xFFFF);
+  }
+  if (e.cx + e.rx < -1 || e.cx - e.rx > s.width || e.cy + e.ry < -1 || e.cy - e.ry > s.height)
+    return;
+  if (CoversSurface(s, e)) return;
+  const long long segments = SegmentCount(std::max(e.rx, e.ry), e.sweep);
+  long long px, py;
+  EllipsePoint(e, e.start, px, py);
+  if (s.inside(px, py)) s.pixels[py * s.width + px] = colour;
+  for (long long k = 1; k <= segments; ++k) {
+    const double t = k == segments ? end : e.start + e.sweep * k / segments;
+    EllipsePoint(e, t, x, y);
+    if (x == px && y == py) continue;
+    RasterLine(s, px, py, x, y, colour, 0xFFFF);
+    px = x, py = y;
+  }
+}
+
+void RasterPaint(Surface& s, int x, int y, std::uint8_t fill, std::uint8_t border) {
+  if (!s.inside(x, y)) return;
+  const int w = s.width, h = s.height;
+  std::vector<std::uint8_t> seen(static_cast<std::size_t>(w) * h, 0);
+  auto open = [&](int px, int py) {
+    const std::size_t i = static_cast<std::size_t>(py) * w + px;
+    return !seen[i] && s.pixels[i] != border;
+  };
+  struct Seed {
+    int x, y;
+  };
+  std::vector<Seed> stack{{x, y}};
+  while (!stack.empty()) {
+    const Seed seed = stack.back();
+    stack.pop_back();
+    if (!open(seed.x, seed.y)) continue;
+    int left = seed.x, right = seed.x;
+    while (left > 0 && open(left - 1, seed.y)) --left;
+    while (right < w - 1 && open(right + 1, seed.y)) ++right;
+    std::uint8_t* row = s.pixels + static_cast<std::size_t>(seed.y) * w;
+    std::uint8_t* mark = seen.data() + static_cast<std::size_t>(seed.y) * w;
+    for (int i = left; i <= right; ++i) row[i] = fill, mark[i] = 1;
+    for (int ny : {seed.y - 1, seed.y + 1}) {
+      if (ny < 0 || ny >= h) continue;
+      bool inRun = false;
+      for (int i = left; i <= right; ++i) {
+        const bool o = open(i, ny);
+        if (o && !inRun) stack.push_back({i, ny});
+        inRun = o;
+      }
+    }
+  }
+}
+
+}  // namespace toka

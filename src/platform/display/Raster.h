@@ -1,0 +1,42 @@
+// Pixel-level drawing on one page of colour indices. Every routine clips to
+// the page and works in bounded time and memory whatever its arguments.
+#pragma once
+
+#include <cstdint>
+
+namespace toka {
+
+struct Surface {
+  std::uint8_t* pixels = nullptr;  // row-major, width * height
+  int width = 0;
+  int height = 0;
+
+  bool inside(long long x, long long y) const {
+    return x >= 0 && y >= 0 && x < width && y < height;
+  }
+};
+
+// Straight line including both ends; the dash pattern runs from the first
+// end, bit 15 first, one bit per pixel along the major axis.
+void RasterLine(Surface& s, long long x1, long long y1, long long x2, long long y2,
+                std::uint8_t colour, std::uint16_t pattern);
+
+void RasterFillRect(Surface& s, long long x1, long long y1, long long x2, long long y2,
+                    std::uint8_t colour);
+
+struct Ellipse {
+  double cx = 0, cy = 0;  // centre
+  double rx = 0, ry = 0;  // radii
+  double start = 0;       // radians counter-clockwise from east
+  double sweep = 0;       // radians, 0 < sweep <= 2 pi
+  bool radiusAtStart = false;
+  bool radiusAtEnd = false;
+};
+
+void RasterEllipse(Surface& s, const Ellipse& e, std::uint8_t colour);
+
+// 4-connected flood fill from (x, y): every pixel reachable without
+// crossing a pixel of the border colour takes the fill colour.
+void RasterPaint(Surface& s, int x, int y, std::uint8_t fill, std::uint8_t border);
+
+}  // namespace toka

@@ -1,0 +1,26 @@
+// Realistic monitor traffic for a region: moving and fixed stations,
+// objects, weather stations, status texts, messages, bulletins and a little
+// garbage, as "@SECONDS " prefixed monitor lines. The same options give the
+// same output.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace trafficgen {
+
+struct Options {
+  double lat = 39.0;   // centre, north-positive
+  double lon = -77.0;  // centre, east-positive
+  double radius = 40;  // statute miles
+  double seconds = 1800;
+  std::uint64_t seed = 1;
+  std::string myCall = "N0CALL";
+  long startMinute = 14 * 1440 + 14 * 60;  // report times: the 15th, 14:00 UTC
+  bool garbage = true;
+};
+
+// The whole file text, lines in time order, each ended by "\n".
+std::string GenerateTraffic(const Options& options);
+
+}  // namespace trafficgen
