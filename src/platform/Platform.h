@@ -62,8 +62,7 @@ class Display {
   virtual void pset(int x, int y, int colour) = 0;
   virtual int point(int x, int y) const = 0;
   // Dash pattern: bit 15 first, a set bit draws; 0xFFFF is a solid line.
-  virtual void line(int x1, int y1, int x2, int y2, int colour,
-                    std::uint16_t pattern = 0xFFFF) = 0;
+  virtual void line(int x1, int y1, int x2, int y2, int colour, std::uint16_t pattern = 0xFFFF) = 0;
   virtual void box(int x1, int y1, int x2, int y2, int colour, bool filled) = 0;
   // Circle or arc of radius r, angles in radians counter-clockwise from
   // east; a negative angle also draws the radius to that end. aspect is the
@@ -107,8 +106,8 @@ class Ports {
   virtual ~Ports() = default;
   // name is "COM1:".."COM4:"; returns nullptr when it cannot be opened, with
   // a short reason in error.
-  virtual std::unique_ptr<SerialPort> open(const std::string& name, int baud,
-                                           int receiveBuffer, std::string& error) = 0;
+  virtual std::unique_ptr<SerialPort> open(const std::string& name, int baud, int receiveBuffer,
+                                           std::string& error) = 0;
 };
 
 class Sound {
@@ -150,6 +149,11 @@ class TextFile {
   virtual bool close() = 0;
 };
 
+// Why the last file operation failed: missing file, missing folder, a name
+// that is refused (bad characters, "..", a drive or an absolute path), or
+// any other refusal of the system.
+enum class FileError { None, NotFound, PathNotFound, BadName, Access };
+
 // Files named the DOS way ("SYSTEM\CAPGRID.dat", "\CFIG66a.TOK"): backslash
 // separates, a leading one is the home's root, trailing blanks are ignored
 // and an existing name is found whatever its case.
@@ -165,6 +169,8 @@ class FileSystem {
   // such as "BAKS\*.BK".
   virtual std::vector<std::string> list(const std::string& pattern) = 0;
   virtual std::string homePath() const = 0;
+  // Set by every operation above (None after a success).
+  virtual FileError lastError() const { return FileError::None; }
 };
 
 class Shell {

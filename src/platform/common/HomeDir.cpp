@@ -1,0 +1,63 @@
+#include "platform/common/HomeDir.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#ifndef TOKA_DATA_DIR
+#define TOKA_DATA_DIR "data"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace toka {
+
+bool HasMapList(const fs::path& dir) {
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string n = it->path().filename().string();
+    for (char& c : n) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (n == "MAPLIST.TOK" && it->is_regular_file(ec)) return true;
+  }
+  return false;
+}
+
+fs::path ChooseHomeFrom(const std::string& given, const fs::path& cwd, const fs::path& userData,
+                        const fs::path& installedData, std::string& error) {
+  std::error_code ec;
+  if (!given.empty()) {
+    if (fs::is_directory(given, ec)) return fs::absolute(given, ec);
+    error = "home folder " + given + " does not exist";
+    return {};
+  }
+  if (HasMapList(cwd)) return cwd;
+  if (userData.empty()) {
+    error = "no home folder: set --home, $XDG_DATA_HOME or $HOME";
+    return {};
+  }
+  if (fs::is_directory(userData, ec)) return userData;
+  fs::create_directories(userData.parent_path(), ec);
+  if (fs::is_directory(installedData, ec))
+    fs::copy(installedData, userData, fs::copy_options::recursive, ec);
+  else
+    fs::create_directories(userData, ec);
+  if (ec || !fs::is_directory(userData)) {
+    error = "cannot make " + userData.string() + ": " + ec.message();
+    return {};
+  }
+  return userData;
+}
+
+fs::path ChooseHome(const std::string& given, std::string& error) {
+  std::error_code ec;
+  fs::path cwd = fs::current_path(ec);
+  fs::path userData;
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  if (xdg && *xdg)
+    userData = fs::path(xdg) / "toka";
+  else if (home && *home)
+    userData = fs::path(home) / ".local" / "share" / "toka";
+  return ChooseHomeFrom(given, cwd, userData, TOKA_DATA_DIR, error);
+}
+
+}  // namespace toka

@@ -1,0 +1,107 @@
+#include "platform/common/PortSet.h"
+
+#include <cctype>
+
+#include "platform/common/BufferedPort.h"
+#include "platform/common/FdPort.h"
+#include "platform/common/LinesPort.h"
+#include "platform/sim/SimTncPort.h"
+
+namespace toka {
+namespace {
+
+// Passes everything to the port it wraps and records the writes.
+class LoggedPort : public SerialPort {
+ public:
+  LoggedPort(std::unique_ptr<SerialPort> port, std::string com, TxLog& log,
+             std::function<double()> now)
+      : port_(std::move(port)), com_(std::move(com)), log_(log), now_(std::move(now)) {}
+  int waiting() override { return port_->waiting(); }
+  std::string read(int n) override { return port_->read(n); }
+  std::string readAll() override { return port_->readAll(); }
+  void write(std::string_view bytes) override {
+    log_.add(now_(), com_, bytes);
+    port_->write(bytes);
+  }
+  bool dtr() const override { return port_->dtr(); }
+  bool rts() const override { return port_->rts(); }
+  void setDtr(bool on) override { port_->setDtr(on); }
+  void setRts(bool on) override { port_->setRts(on); }
+  bool takeOverflow() override { return port_->takeOverflow(); }
+
+ private:
+  std::unique_ptr<SerialPort> port_;
+  std::string com_;
+  TxLog& log_;
+  std::function<double()> now_;
+};
+
+}  // namespace
+
+std::string PortKey(const std::string& name) {
+  std::string n;
+  for (char c : name) n += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (!n.empty() && n.back() == ':') n.pop_back();
+  if (n.size() == 4 && n.compare(0, 3, "COM") == 0 && n[3] >= '1' && n[3] <= '4') return n;
+  return "";
+}
+
+PortSet::PortSet(Clock& clock, std::function<double()> now,
+                 std::map<std::string, std::string> targets, TxLog& log)
+    : clock_(clock), now_(std::move(now)), log_(log) {
+  for (auto& [com, target] : targets) {
+    std::string key = PortKey(com);
+    if (!key.empty()) targets_[key] = target;
+  }
+}
+
+std::unique_ptr<SerialPort> PortSet::open(const std::string& name, int baud, int receiveBuffer,
+                                          std::string& error) {
+  std::string key = PortKey(name);
+  if (key.empty()) {
+    error = "bad port name " + name;
+    return nullptr;
+  }
+  auto it = targets_.find(key);
+  if (it == targets_.end()) {
+    error = "no device for " + key;
+    return nullptr;
+  }
+  auto port = openTarget(key, it->second, baud, receiveBuffer, error);
+  if (!port) return nullptr;
+  return std::make_unique<LoggedPort>(std::move(port), key, log_, now_);
+}
+
+std::unique_ptr<SerialPort> PortSet::openTarget(const std::string& com, const std::string& target,
+                                                int baud, int receiveBuffer, std::string& error) {
+  if (target == "null") return std::make_unique<NullPort>(receiveBuffer);
+  if (target == "sim") return MakeSimTncPort(clock_, "", receiveBuffer);
+  if (target.rfind("sim:", 0) == 0) return MakeSimTncPort(clock_, target.substr(4), receiveBuffer);
+  if (target == "pty") return OpenPtyPort(com, receiveBuffer, fds_, error);
+  if (target.rfind("lines:", 0) == 0) {
+    auto port = std::make_unique<LinesPort>(receiveBuffer, now_);
+    if (!port->load(target.substr(6))) {
+      error = "cannot read " + target.substr(6);
+      return nullptr;
+    }
+    return port;
+  }
+  if (target.rfind("tcp:", 0) == 0) {
+    std::string rest = target.substr(4);
+    std::size_t colon = rest.rfind(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == rest.size()) {
+      error = "bad target " + target + " (tcp:HOST:PORT)";
+      return nullptr;
+    }
+    std::string host = rest.substr(0, colon);
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']')
+      host = host.substr(1, host.size() - 2);
+    return OpenTcpPort(host, rest.substr(colon + 1), receiveBuffer, fds_, error);
+  }
+  if (!target.empty() && target[0] == '/')
+    return OpenDevicePort(target, baud, receiveBuffer, fds_, error);
+  error = "bad target " + target;
+  return nullptr;
+}
+
+}  // namespace toka

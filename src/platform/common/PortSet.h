@@ -1,0 +1,49 @@
+// The serial ports of both backends: "COMn" looked up in a port map whose
+// targets are device paths, "tcp:HOST:PORT", "pty", "lines:FILE", "null",
+// "sim" or "sim:TRAFFICFILE". Every write is recorded in the TxLog.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/Platform.h"
+#include "platform/common/TxLog.h"
+
+namespace toka {
+
+// The file descriptors of the open real ports, for the idle wait.
+struct PortFds {
+  std::set<int> fds;
+};
+
+class PortSet : public Ports {
+ public:
+  // targets: "COM1".."COM4" -> target text. now: seconds since the run started.
+  PortSet(Clock& clock, std::function<double()> now, std::map<std::string, std::string> targets,
+          TxLog& log);
+
+  // A port with no entry in the map is not available ("no device for COM2").
+  std::unique_ptr<SerialPort> open(const std::string& name, int baud, int receiveBuffer,
+                                   std::string& error) override;
+
+  const PortFds& fds() const { return *fds_; }
+  void setTarget(const std::string& com, const std::string& target) { targets_[com] = target; }
+
+ private:
+  std::unique_ptr<SerialPort> openTarget(const std::string& com, const std::string& target,
+                                         int baud, int receiveBuffer, std::string& error);
+
+  Clock& clock_;
+  std::function<double()> now_;
+  std::map<std::string, std::string> targets_;
+  TxLog& log_;
+  std::shared_ptr<PortFds> fds_ = std::make_shared<PortFds>();
+};
+
+// "COM1:", "com1" -> "COM1"; "" for anything else.
+std::string PortKey(const std::string& name);
+
+}  // namespace toka

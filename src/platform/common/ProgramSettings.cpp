@@ -1,0 +1,83 @@
+#include "platform/common/ProgramSettings.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/common/PortSet.h"
+
+namespace toka {
+namespace {
+
+constexpr std::size_t kMaxFile = 256 * 1024;
+
+std::string Trim(const std::string& s) {
+  std::size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return "";
+  return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
+}
+
+}  // namespace
+
+void ProgramSettings::parse(const std::string& text) {
+  *this = ProgramSettings();
+  std::istringstream in(text.substr(0, kMaxFile));
+  std::string raw;
+  while (std::getline(in, raw)) {
+    std::string line = Trim(raw);
+    if (line.rfind("port ", 0) == 0) {
+      std::string rest = Trim(line.substr(5));
+      std::size_t eq = rest.find('=');
+      std::string com = eq == std::string::npos ? "" : PortKey(Trim(rest.substr(0, eq)));
+      std::string target = eq == std::string::npos ? "" : Trim(rest.substr(eq + 1));
+      if (!com.empty() && !target.empty()) {
+        ports[com] = target;
+        continue;
+      }
+    } else if (line.rfind("scale ", 0) == 0) {
+      std::string n = Trim(line.substr(6));
+      if (n.size() <= 2 && !n.empty() && n.find_first_not_of("0123456789") == std::string::npos) {
+        int v = std::stoi(n);
+        if (v >= 1 && v <= 16) {
+          scale = v;
+          continue;
+        }
+      }
+    }
+    if (!line.empty()) otherLines.push_back(raw);
+  }
+}
+
+std::string ProgramSettings::text() const {
+  std::string out;
+  for (const auto& [com, target] : ports) out += "port " + com + "=" + target + "\n";
+  if (scale > 0) out += "scale " + std::to_string(scale) + "\n";
+  for (const std::string& l : otherLines) out += l + "\n";
+  return out;
+}
+
+bool ProgramSettings::load(const std::filesystem::path& home) {
+  std::ifstream in(home / kFileName, std::ios::binary);
+  if (!in) {
+    *this = ProgramSettings();
+    return false;
+  }
+  std::string text(kMaxFile, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  parse(text);
+  return true;
+}
+
+bool ProgramSettings::save(const std::filesystem::path& home) const {
+  std::filesystem::path tmp = home / (std::string(kFileName) + ".new");
+  {
+    std::ofstream out(tmp, std::ios::binary);
+    out << text();
+    if (!out) return false;
+  }
+  std::error_code ec;
+  std::filesystem::rename(tmp, home / kFileName, ec);
+  return !ec;
+}
+
+}  // namespace toka

@@ -1,0 +1,76 @@
+#include "platform/common/StdTextFile.h"
+
+namespace toka {
+
+int StdTextFile::peek() {
+  if (!file_ || mode_ != FileMode::Read) return EOF;
+  int c = std::getc(file_);
+  if (c != EOF) std::ungetc(c, file_);
+  return c;
+}
+
+void StdTextFile::skipLineEnd() {
+  int c = std::getc(file_);
+  if (c == '\r') {
+    if (peek() == '\n') std::getc(file_);
+  } else if (c != '\n' && c != EOF) {
+    std::ungetc(c, file_);
+  }
+}
+
+bool StdTextFile::readLine(std::string& line) {
+  line.clear();
+  if (peek() == EOF) return false;
+  for (int c = peek(); c != EOF && c != '\r' && c != '\n'; c = peek()) {
+    std::getc(file_);
+    if (line.size() < kMaxLine) line += static_cast<char>(c);
+  }
+  skipLineEnd();
+  return true;
+}
+
+bool StdTextFile::readField(std::string& field) {
+  field.clear();
+  int c = peek();
+  while (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+    std::getc(file_);
+    c = peek();
+  }
+  if (c == EOF) return false;
+  if (c == '"') {
+    std::getc(file_);
+    for (c = std::getc(file_); c != EOF && c != '"'; c = std::getc(file_))
+      if (field.size() < kMaxLine) field += static_cast<char>(c);
+    // Whatever follows the closing quote up to the separator is dropped.
+    for (c = peek(); c != EOF && c != ',' && c != '\r' && c != '\n'; c = peek()) std::getc(file_);
+  } else {
+    for (; c != EOF && c != ',' && c != '\r' && c != '\n'; c = peek()) {
+      std::getc(file_);
+      if (field.size() < kMaxLine) field += static_cast<char>(c);
+    }
+    field.erase(field.find_last_not_of(" \t") + 1);
+  }
+  if (c == ',')
+    std::getc(file_);
+  else
+    skipLineEnd();
+  return true;
+}
+
+bool StdTextFile::eof() {
+  return mode_ != FileMode::Read || peek() == EOF;
+}
+
+bool StdTextFile::write(std::string_view text) {
+  if (!file_ || mode_ == FileMode::Read) return false;
+  return std::fwrite(text.data(), 1, text.size(), file_) == text.size();
+}
+
+bool StdTextFile::close() {
+  if (!file_) return true;
+  bool ok = std::fclose(file_) == 0;
+  file_ = nullptr;
+  return ok;
+}
+
+}  // namespace toka

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "platform/TempDir.h"
+#include "platform/common/DosFileSystem.h"
+#include "platform/common/StdTextFile.h"
+
+namespace toka {
+namespace {
+
+class TextFiles : public ::testing::Test {
+ protected:
+  std::unique_ptr<TextFile> withText(const std::string& text) {
+    dir.write("F.TXT", text);
+    return fs.open("F.TXT", FileMode::Read);
+  }
+  test::TempDir dir;
+  DosFileSystem fs{dir.path()};
+};
+
+TEST_F(TextFiles, ReadsLinesWithAnyLineEnd) {
+  auto f = withText("a\r\nb\nc\rd\r\n\r\nlast");
+  std::vector<std::string> lines;
+  std::string line;
+  while (f->readLine(line)) lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c", "d", "", "last"}));
+  EXPECT_TRUE(f->eof());
+  EXPECT_FALSE(f->readLine(line));
+}
+
+TEST_F(TextFiles, CutsOverlongLinesAndGoesOn) {
+  auto f = withText(std::string(StdTextFile::kMaxLine + 100, 'x') + "\nnext\n");
+  std::string line;
+  ASSERT_TRUE(f->readLine(line));
+  EXPECT_EQ(line.size(), StdTextFile::kMaxLine);
+  ASSERT_TRUE(f->readLine(line));
+  EXPECT_EQ(line, "next");
+}
+
+TEST_F(TextFiles, ReadsFieldsByInputRules) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> fields;
+  };
+  const Case cases[] = {
+      {"a,b,c\r\n", {"a", "b", "c"}},
+      {"  lead,trail   ,  both  \r\n", {"lead", "trail", "both"}},
+      {"\"with, comma\",next\r\n", {"with, comma", "next"}},
+      {"\"  kept  \"junk,after\n", {"  kept  ", "after"}},
+      {"a,,b\n", {"a", "", "b"}},
+      {"one\r\ntwo\nthree", {"one", "two", "three"}},
+      {"-1,12.5\r\n\"W1AW\"\r\n", {"-1", "12.5", "W1AW"}},
+      {"\"unclosed", {"unclosed"}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    auto f = withText(c.text);
+    std::vector<std::string> got;
+    std::string field;
+    while (got.size() < 20 && f->readField(field)) got.push_back(field);
+    EXPECT_EQ(got, c.fields) << c.text;
+  }
+}
+
+TEST_F(TextFiles, WritesRefuseReadFilesAndReadsRefuseWriteFiles) {
+  auto w = fs.open("OUT.TXT", FileMode::Write);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->write("x,y\r\n"));
+  std::string s;
+  EXPECT_FALSE(w->readLine(s));
+  EXPECT_TRUE(w->close());
+  auto r = fs.open("out.txt", FileMode::Read);
+  EXPECT_FALSE(r->write("z"));
+  ASSERT_TRUE(r->readLine(s));
+  EXPECT_EQ(s, "x,y");
+}
+
+}  // namespace
+}  // namespace toka
