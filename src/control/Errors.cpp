@@ -9,7 +9,9 @@ namespace {
 constexpr int kErrorRow = 1;
 constexpr int kErrorColumn = 52;
 
-void Show(App& app, std::string_view text) { app.plat.display().print(text, false); }
+void Show(App& app, std::string_view text) {
+  app.plat.display().print(text, false);
+}
 
 void ErrorTones(App& app) {
   if (app.settings.beepsOff) return;

@@ -18,16 +18,18 @@ std::string Numbers(std::initializer_list<double> values) {
   return out;
 }
 
-void Line(Display& d, std::string_view text) { d.print(text, true); }
+void Line(Display& d, std::string_view text) {
+  d.print(text, true);
+}
 
 void DiagnosticDump(App& app, int column, int row) {
   Display& d = app.plat.display();
   const StationLists& l = app.lists;
   Line(d, "LM,PM:" + Numbers({double(l.currentLatest), double(l.currentPList)}));
   // The list counts are what the program's loops run over.
-  Line(d, "a,I,J,K,fdx,LDx:" + Numbers({double(l.plistCount), double(l.latestCount),
-                                         double(l.allCount), double(l.trackCount),
-                                         double(l.heardSlots), double(l.incomingCount)}));
+  Line(d, "a,I,J,K,fdx,LDx:" +
+              Numbers({double(l.plistCount), double(l.latestCount), double(l.allCount),
+                       double(l.trackCount), double(l.heardSlots), double(l.incomingCount)}));
   // The text cell the program was writing at, and its pixel corner.
   Line(d, "X,Y,X1,Y1" + Numbers({double(column), double(row), (column - 1) * 8.0,
                                  (row - 1) * app.screen.rowHeight}));

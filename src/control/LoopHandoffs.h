@@ -12,7 +12,7 @@ namespace toka {
 struct App;
 
 // Start-up.
-void ShowTitleScreen(App& app);             // title screen and on-screen help
+void ShowTitleScreen(App& app);                    // title screen and on-screen help
 void ScheduleFirstBeacons(App& app, Single when);  // both beacon due-times
 
 // Port probes for the loop's byte thresholds (0 when the port is not open).
@@ -29,11 +29,11 @@ void PositionListUpdate(App& app, const std::string& kindTag);
 
 // Housekeeping.
 void DxClusterStep(App& app);
-void NetconStep(App& app);          // advance NETCON by one station
-void ExpireDfBearing(App& app);     // a typed bearing set more than 10800 s ago
-void TimeTick(App& app);            // "TIME*TICK:" mark in the traffic list
+void NetconStep(App& app);       // advance NETCON by one station
+void ExpireDfBearing(App& app);  // a typed bearing set more than 10800 s ago
+void TimeTick(App& app);         // "TIME*TICK:" mark in the traffic list
 void TransmitScheduler(App& app);
-void WriteBeaconLog(App& app);      // append to the beacon log, clear its counter
+void WriteBeaconLog(App& app);  // append to the beacon log, clear its counter
 void ChannelLoadSample(App& app);
 
 // After a command.

@@ -4,10 +4,18 @@
 
 namespace toka {
 
-void ShowTitleScreen(App&) {}
+// Until the title screen exists: the program's name on the top row.
+void ShowTitleScreen(App& app) {
+  app.plat.display().locate(1, 1);
+  app.plat.display().print(" toka " + app.screen.version, false);
+}
 void ScheduleFirstBeacons(App&, Single) {}
-int TncBytesWaiting(App&) { return 0; }
-int DeviceBytesWaiting(App&) { return 0; }
+int TncBytesWaiting(App&) {
+  return 0;
+}
+int DeviceBytesWaiting(App&) {
+  return 0;
+}
 void StreetsOutput(App&) {}
 void ReadWxStation(App&) {}
 void ReadDfUnit(App&) {}

@@ -24,11 +24,11 @@ struct LoopState {
   Single netconPeriod = 0;
   Single lastNetconStep = 0;
 
-  bool dxBusy = false;        // DX-cluster step running; cleared by the housekeeping
-  bool alarmShown = false;    // the alarm station was shown since the flag was raised
-  bool screenSaved = false;   // "ScrnSaved..." is on the screen
-  bool newBulletin = false;   // announced after the next command
-  int txDelayUnit = 1;        // 2 on HF: multiplies the transmit pauses
+  bool dxBusy = false;       // DX-cluster step running; cleared by the housekeeping
+  bool alarmShown = false;   // the alarm station was shown since the flag was raised
+  bool screenSaved = false;  // "ScrnSaved..." is on the screen
+  bool newBulletin = false;  // announced after the next command
+  int txDelayUnit = 1;       // 2 on HF: multiplies the transmit pauses
 
   // Set by the quit command; the loop ends after the pass.
   bool quit = false;

@@ -17,10 +17,12 @@ namespace {
 
 constexpr Single kHousekeepingPeriod = 5;
 constexpr Single kDeferredPlotDelay = 2;
-constexpr int kMouseThreshold = 2;   // more than this many bytes: read reports
-constexpr double kIdleCap = 0.1;     // longest idle wait of a quiet pass
+constexpr int kMouseThreshold = 2;  // more than this many bytes: read reports
+constexpr double kIdleCap = 0.1;    // longest idle wait of a quiet pass
 
-Single Now(App& app) { return static_cast<Single>(app.plat.clock().timer()); }
+Single Now(App& app) {
+  return static_cast<Single>(app.plat.clock().timer());
+}
 
 bool HousekeepingDue(const App& app, Single now) {
   return Elapsed(now, app.loop.lastHousekeeping) > kHousekeepingPeriod;

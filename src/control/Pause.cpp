@@ -1,12 +1,17 @@
 // Busy waits on the seconds-since-midnight clock.
+#include <algorithm>
+
 #include "control/App.h"
 #include "control/Control.h"
 
 namespace toka {
 
 namespace {
-constexpr double kPauseStep = 0.01;  // seconds slept between clock reads
-}
+// Seconds slept between clock reads: the step, or what is left of the wait
+// but never less than a clock that counts whole microseconds can show.
+constexpr double kPauseStep = 0.01;
+constexpr double kLeastStep = 0.0001;
+}  // namespace
 
 void Pause(App& app, Single seconds) {
   Clock& clock = app.plat.clock();
@@ -17,7 +22,7 @@ void Pause(App& app, Single seconds) {
     if (now < start) start = now;
     double left = seconds - (now - start);
     if (left <= 0) return;
-    clock.sleep(left < kPauseStep ? left : kPauseStep);
+    clock.sleep(std::clamp(left, kLeastStep, kPauseStep));
   }
 }
 

@@ -11,14 +11,14 @@ namespace toka {
 
 struct ScreenState {
   std::string displayType = "EGA";  // `DisplayType`: "EGA" or "CGA"
-  int textRows = 25;                 // `TextRows`
-  int maxTextRows = 25;              // `MaxTextRows`
-  double yCentre = 175;              // half the graphics height
-  double verticalScale = 1;          // 350-line design grid -> real screen
-  double rowHeight = 14;             // pixel height of one text row
-  bool twoPages = false;             // `TwoPages`
-  int shownPage = 0;                 // `ShownPage`
-  std::string screenMode = "OTHR";   // "MAP", "POSITS", "VIEW", "BLTNS", ...
+  int textRows = 25;                // `TextRows`
+  int maxTextRows = 25;             // `MaxTextRows`
+  double yCentre = 175;             // half the graphics height
+  double verticalScale = 1;         // 350-line design grid -> real screen
+  double rowHeight = 14;            // pixel height of one text row
+  bool twoPages = false;            // `TwoPages`
+  int shownPage = 0;                // `ShownPage`
+  std::string screenMode = "OTHR";  // "MAP", "POSITS", "VIEW", "BLTNS", ...
   std::string mapListName = "MAPLIST.TOK";
   double borderThreshold = 256;
   double cursorStepScale = 1;

@@ -50,8 +50,8 @@ bool LoadMaps(App& app) {
   app.screen.mapCentreUnset = st.mapLat == 0 && st.mapLon == 0;
   app.err.lastError = kErrNone;
   LoadMapList(app, app.screen.mapListName, app.screen.mapCentreUnset);
-  bool missing = app.err.lastError == kErrFileNotFound ||
-                 !app.plat.files().exists(app.screen.mapListName);
+  bool missing =
+      app.err.lastError == kErrFileNotFound || !app.plat.files().exists(app.screen.mapListName);
   if (!missing) return true;
   app.err.lastError = kErrNone;
   if (RoundEven(st.mapLat) != 0 || RoundEven(st.mapLon) != 0) {

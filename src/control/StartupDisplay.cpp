@@ -65,7 +65,7 @@ void ComputeScreenLayout(App& app) {
   ScreenState& s = app.screen;
   double r = s.textRows;
   double h = s.rowHeight;
-  const double rows[8] = {(r - 7) * h, (r - 6) * h, (r - 4) * h, (r - 3) * h,
+  const double rows[8] = {(r - 7) * h, (r - 6) * h, (r - 4) * h,     (r - 3) * h,
                           (r - 2) * h, (r - 1) * h, (r - 1) * h - 1, r * h - 1};
   for (int i = 0; i < 8; ++i) s.layoutRows[i] = static_cast<int>(rows[i]);
   s.textColumns = 80;

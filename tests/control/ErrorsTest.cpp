@@ -14,7 +14,9 @@ std::string Row(HeadlessPlatform& p, int row) {
   return text;
 }
 
-int Tones(HeadlessPlatform& p) { return static_cast<int>(p.soundLog().events().size()); }
+int Tones(HeadlessPlatform& p) {
+  return static_cast<int>(p.soundLog().events().size());
+}
 
 TEST(Errors, ReactionsOfTheTable) {
   struct Case {
@@ -36,8 +38,7 @@ TEST(Errors, ReactionsOfTheTable) {
       {52, "", false, false, ErrorAction::Continue, "BAKS-Bad#", 2, ""},
       {64, "", false, true, ErrorAction::Continue, "BAKS-BadName", 0, ""},
       {62, "", false, false, ErrorAction::Continue, "", 2, ""},
-      {76, "", false, false, ErrorAction::Continue, "ERROR! Check your TOKA SUBDIRECTORIES", 2,
-       ""},
+      {76, "", false, false, ErrorAction::Continue, "ERROR! Check your TOKA SUBDIRECTORIES", 2, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -52,8 +53,11 @@ TEST(Errors, ReactionsOfTheTable) {
     EXPECT_EQ(app.err.errorTag, c.tagAfter);
     EXPECT_FALSE(app.err.fatal);
     std::string shown = Row(p, 1).substr(51);
-    EXPECT_EQ(shown.substr(0, c.shown.size()), c.shown);
-    if (c.shown.empty()) EXPECT_EQ(shown.substr(0, 3), "   ");
+    // Texts stop at column 80.
+    EXPECT_EQ(shown.substr(0, c.shown.size()), c.shown.substr(0, 29));
+    if (c.shown.empty()) {
+      EXPECT_EQ(shown.substr(0, 3), "   ");
+    }
     ASSERT_EQ(Tones(p), c.tones);
     if (c.tones == 2) {
       EXPECT_EQ(p.soundLog().events()[0].hertz, 800);
@@ -83,7 +87,9 @@ TEST(Errors, FatalPathDumpsAndWaitsForEnter) {
     EXPECT_EQ(app.err.fatalCode, c.code);
     EXPECT_NE(app.loop.exitStatus, 0);
     std::string t = p.framebuffer().textDump();
-    if (!c.first.empty()) EXPECT_NE(t.find(c.first), std::string::npos);
+    if (!c.first.empty()) {
+      EXPECT_NE(t.find(c.first), std::string::npos);
+    }
     EXPECT_NE(t.find("\n***\n"), std::string::npos) << t;
     EXPECT_EQ(t.find("LM,PM:") != std::string::npos, c.dump);
     EXPECT_EQ(t.find("ES$ TNCcomms") != std::string::npos, c.dump);

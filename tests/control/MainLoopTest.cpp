@@ -16,7 +16,9 @@ HeadlessPlatform::Options At(const std::string& clock) {
   return o;
 }
 
-Single Now(HeadlessPlatform& p) { return static_cast<Single>(p.clock().timer()); }
+Single Now(HeadlessPlatform& p) {
+  return static_cast<Single>(p.clock().timer());
+}
 
 // Runs passes until the simulated run has lasted the given seconds.
 void RunPasses(App& app, HeadlessPlatform& p, double seconds) {
@@ -58,9 +60,8 @@ TEST(MainLoop, DeferredPlotComparesWithoutAbsoluteValue) {
     bool due;
   };
   const Case cases[] = {
-      {0, 50000, false},        // nothing pending
-      {1000, 1001.5f, false},   {1000, 1002.5f, true},
-      {86399, 1, false},        // after midnight it waits
+      {0, 50000, false},                                                 // nothing pending
+      {1000, 1001.5f, false}, {1000, 1002.5f, true}, {86399, 1, false},  // after midnight it waits
       {86399, 40000, false},
   };
   HeadlessPlatform p;
@@ -96,7 +97,7 @@ TEST(MainLoop, TncReadThreshold) {
     bool read;
   };
   const Case cases[] = {
-      {true, "TNC", 9, false}, {true, "TNC", 10, true},  {true, "TNC", 0, false},
+      {true, "TNC", 9, false},    {true, "TNC", 10, true},   {true, "TNC", 0, false},
       {false, "TNC", 500, false}, {true, "GPS", 500, false},
   };
   HeadlessPlatform p;
@@ -206,7 +207,7 @@ TEST(MainLoop, AfterCommandSteps) {
   EXPECT_NEAR(app.loop.lastKeyTime, Now(p), 0.01);
   EXPECT_NE(t.find("***  CAUTION !  NETCON is enabled!  You control ALL POSITS!  (^N to cancel)"),
             std::string::npos);
-  EXPECT_NE(t.find(" NEW BULLETIN! CK B-PAGE "), std::string::npos);
+  EXPECT_NE(t.find("                  NEW BULLETIN! CK B-PAGE"), std::string::npos);
   ASSERT_EQ(p.soundLog().events().size(), 3u);
   EXPECT_EQ(p.soundLog().events()[2].hertz, 1500);
 

@@ -36,14 +36,13 @@ TEST(Startup, DisplayProbeFixesTheGeometry) {
   };
   for (const ProbeCase& c : cases) {
     SCOPED_TRACE(c.display + " " + std::to_string(c.maxRows));
-    ScratchHome home;
-    home.copyData();
-    test::WriteConfig(home.path(), "N0CALL", 0, 0);
-    auto o = test::OptionsFor(home);
+    HeadlessPlatform::Options o;
     o.display = c.display;
     o.maxRows = c.maxRows;
     Station st(o);
-    ASSERT_TRUE(Startup(st.app));
+    ProbeDisplay(st.app);
+    ComputeProjection(st.app);
+    ComputeScreenLayout(st.app);
     const ScreenState& s = st.app.screen;
     EXPECT_EQ(s.displayType, c.type);
     EXPECT_EQ(s.maxTextRows, c.maxTextRows);
@@ -54,6 +53,7 @@ TEST(Startup, DisplayProbeFixesTheGeometry) {
     EXPECT_EQ(s.twoPages, c.twoPages);
     EXPECT_EQ(st.platform.display().mode(), c.mode);
     EXPECT_EQ(st.platform.display().visiblePage(), 0);
+    EXPECT_EQ(st.platform.display().activePage(), 0);
     // Projection constants follow the probed scale and centre.
     EXPECT_EQ(s.projA, 175);
     EXPECT_NEAR(s.projB, 700 * c.scale * 350 * c.scale / 4, 1e-3);
@@ -61,9 +61,32 @@ TEST(Startup, DisplayProbeFixesTheGeometry) {
     EXPECT_NEAR(s.projD, 320 / c.yCentre, 1e-9);
     // Layout rows for 25 rows: (r-7)h ... r*h-1.
     EXPECT_EQ(s.layoutRows[0], static_cast<int>(18 * c.rowHeight));
-    EXPECT_EQ(s.layoutRows[7], static_cast<int>(25 * c.rowHeight) - 1);
+    EXPECT_EQ(s.layoutRows[6], static_cast<int>(24 * c.rowHeight - 1));
+    EXPECT_EQ(s.layoutRows[7], static_cast<int>(25 * c.rowHeight - 1));
+    EXPECT_NE(st.text().find("LOW res 25 line mode.  Hit any TOKA command to continue..."),
+              std::string::npos);
+  }
+}
+
+TEST(Startup, EndsReadyForTheMainLoop) {
+  for (std::string display : {"ega", "cga"}) {
+    SCOPED_TRACE(display);
+    ScratchHome home;
+    home.copyData();
+    test::WriteConfig(home.path(), "N0CALL", 0, 0);
+    auto o = test::OptionsFor(home);
+    o.display = display;
+    Station st(o);
+    ASSERT_TRUE(Startup(st.app));
+    EXPECT_EQ(st.app.screen.displayType, display == "ega" ? "EGA" : "CGA");
+    EXPECT_EQ(st.app.screen.rowHeight, display == "ega" ? 14 : 8);
     EXPECT_EQ(st.app.err.fileContext, "COMM");
     EXPECT_EQ(st.app.err.lastError, 0);
+    EXPECT_EQ(st.app.lists.hooked, -1);
+    EXPECT_EQ(st.app.screen.borderThreshold, 256);
+    EXPECT_EQ(st.app.screen.morseSpeed, 15);
+    EXPECT_NE(st.text().find(" **|  Packet Processing is SUSPENDED while YELLOW-boxed PROMPTS"),
+              std::string::npos);
   }
 }
 
@@ -83,7 +106,7 @@ TEST(Startup, CursorSpriteIsAYellowCircleInANineBySevenBlock) {
     lit += p == 14;
   }
   EXPECT_GT(lit, 8);
-  EXPECT_EQ(b.pixels[3 * 9 + 4], 0);  // the centre stays clear
+  EXPECT_EQ(b.pixels[3 * 9 + 4], 0);   // the centre stays clear
   EXPECT_EQ(b.pixels[3 * 9 + 0], 14);  // the left edge of the circle
 }
 
@@ -158,9 +181,6 @@ TEST(Startup, FirstScreenAndSuspendedNotice) {
   test::WriteConfig(home.path(), "N0CALL", 0, 0);
   Station st(test::OptionsFor(home));
   ASSERT_TRUE(Startup(st.app));
-  EXPECT_EQ(st.app.lists.hooked, -1);
-  EXPECT_EQ(st.app.screen.borderThreshold, 256);
-  EXPECT_EQ(st.app.screen.morseSpeed, 15);
   EXPECT_TRUE(st.app.screen.mapCentreUnset);
   // Home view taken from the configuration's map view.
   EXPECT_EQ(st.app.settings.homeView.range, st.app.settings.mapRange);

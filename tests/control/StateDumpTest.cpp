@@ -21,21 +21,19 @@ TEST(StateDump, SectionsInOrderWithTimersAndView) {
   app.settings.mapRange = 64;
   std::string d = StateDump(app);
 
-  const char* order[] = {"[PLIST]",    "[LATEST]",   "[RAWHDR]",  "[HEARD]",    "[ALL]",
-                         "[TRACK]",    "[BULLETINS]", "[TRAFFIC]", "[INCOMING]", "[OUTGOING]",
-                         "[VIEW]",     "[MARKERS]",  "[MAPVIEW]", "[TIMERS]",   "[SETTINGS]"};
+  const char* order[] = {"[PLIST]", "[LATEST]",    "[RAWHDR]",  "[HEARD]",    "[ALL]",
+                         "[TRACK]", "[BULLETINS]", "[TRAFFIC]", "[INCOMING]", "[OUTGOING]",
+                         "[VIEW]",  "[MARKERS]",   "[MAPVIEW]", "[TIMERS]",   "[SETTINGS]"};
+  ASSERT_EQ(d.find("[PLIST]"), 0u);
   size_t at = 0;
   for (const char* s : order) {
     SCOPED_TRACE(s);
-    size_t found = d.find(std::string(s), at);
-    if (at == 0) {
-      EXPECT_EQ(found, 0u);
-    } else {
+    size_t found = at;
+    if (std::string(s) != "[PLIST]") {
       found = d.find("\n" + std::string(s), at);
       ASSERT_NE(found, std::string::npos);
       ++found;
     }
-    ASSERT_NE(found, std::string::npos);
     // Each section header starts a line exactly once.
     EXPECT_EQ(d.find("\n" + std::string(s), found + 1), std::string::npos);
     at = found;
