@@ -32,9 +32,6 @@ void ShowStation(App& app, int index);
 // A station's label beside its symbol at (x, y).
 void CallLabel(App& app, Single x, Single y, char symbol, Single age, Single mark,
                const std::string& text);
-// A text ending just left of (x, y), raised by rowOffset text rows; a text
-// beginning with "$", code and colour paints that symbol first.
-void TextAtPoint(App& app, Single x, Single y, const std::string& text, Single rowOffset);
 // Age in hours 0..48 of an 8-character time field (zone letter, DDHHMM,
 // zone mark) against the current receipt stamp.
 Single AgeHours(const App& app, std::string_view timeField);

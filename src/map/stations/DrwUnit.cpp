@@ -4,12 +4,12 @@
 
 #include "control/App.h"
 #include "core/Position.h"
+#include "map/MapGeometry.h"
 #include "map/MapView.h"
 #include "map/Stations.h"
 #include "map/stations/StationDisplay.h"
 #include "map/stations/StationFilter.h"
 #include "map/stations/StationHandoffs.h"
-#include "map/stations/StationLinks.h"
 #include "map/stations/UnitRules.h"
 #include "map/symbols/SymbolPainter.h"
 
@@ -40,9 +40,10 @@ void PrepareArea(App& app, Unit& u) {
 
 void DeadReckon(App& app, Unit& u) {
   const Single age = AgeHours(app, Mid(u.record, 18, 8));
-  const Offset o = DeadReckonOffset(u.cs.course, u.cs.speed, age, ViewRange(app), ViewCosLat(app));
+  const Offset o =
+      DeadReckonOffset(u.cs.course, u.cs.speed, age, app.settings.mapRange, app.map.view.cosLat);
   const ScreenPoint moved = ToScreen(app, u.pos.lat + o.north, u.pos.lon - o.east);
-  if (!ThreeDMode(app)) {
+  if (!app.map.view.threeD) {
     Display& d = app.plat.display();
     d.circle(u.x, u.y, 3, 15);
     d.line(static_cast<int>(u.x), static_cast<int>(u.y), static_cast<int>(moved.x),
@@ -63,7 +64,7 @@ bool LiftIn3D(App& app, Unit& u) {
   const int at = InStr(u.record, "/A=");
   if (at > 44 && at < static_cast<int>(u.record.size()) - 7) {
     const double altitude = Val(Mid(u.record, at + 3, 6));
-    const double lift = altitude * k / (ViewRange(app) * 10000.0) * 584;
+    const double lift = altitude * k / (app.settings.mapRange * 10000.0) * 584;
     const double top = 292 * k - lift;
     Display& d = app.plat.display();
     d.line(static_cast<int>(u.x), static_cast<int>(u.y), static_cast<int>(u.x),
@@ -79,11 +80,11 @@ void CourseVector(App& app, Unit& u) {
   StationsState& st = app.stations;
   st.lastVectorX = u.x;
   st.lastVectorY = u.y;
-  if (!HeadingsSwitch(app) || u.cs.course == 0 || u.cs.speed < 0) return;
+  if (!app.map.features.headings || u.cs.course == 0 || u.cs.speed < 0) return;
   if (u.look.symbol == 'l' || u.look.symbol == ' ') return;
   const double length = std::log(u.cs.speed + 2.0) * 9;
   const double a = (90 - u.cs.course) / 57.3;
-  const double cosLat = ViewCosLat(app) != 0 ? ViewCosLat(app) : 1;
+  const double cosLat = app.map.view.cosLat != 0 ? app.map.view.cosLat : 1;
   const Single ex = S(u.x + std::cos(a) * length / cosLat);
   const Single ey = S(u.y - std::sin(a) * length * app.screen.verticalScale);
   app.plat.display().line(static_cast<int>(u.x), static_cast<int>(u.y), static_cast<int>(ex),
@@ -93,11 +94,11 @@ void CourseVector(App& app, Unit& u) {
 }
 
 void Label(App& app, Unit& u, Single mark) {
-  if (!CallsSwitch(app) || u.look.colour == 8 || u.look.colour == 6) return;
+  if (!app.map.features.calls || u.look.colour == 8 || u.look.colour == 6) return;
   bool milepost = false;
   const std::string text = UnitLabel(u.record, u.look.symbol, milepost);
   if (milepost) u.x -= 16;
-  if (u.look.symbol == 'm' && ViewRange(app) > 32) return;
+  if (u.look.symbol == 'm' && app.settings.mapRange > 32) return;
   CallLabel(app, u.x, u.y, u.look.symbol, u.look.age, mark, text);
 }
 
@@ -124,17 +125,18 @@ void Draw(App& app, Unit& u, int replay, Single mark, const std::string& selecti
     DeadReckon(app, u);
     u.paintColour = u.look.colour;
   }
-  if (ThreeDMode(app) && !LiftIn3D(app, u)) return;
-  if (PlotMode(app) != 2) {
-    u.look.colour =
-        PaintSymbol(d, SymbolCtx(app), u.look.symbol, u.paintA, u.paintB, u.x, u.y, u.paintColour);
+  if (app.map.view.threeD && !LiftIn3D(app, u)) return;
+  if (app.map.plotMode != 2) {
+    u.look.colour = PaintSymbol(d, MapSymbolContext(app), u.look.symbol, u.paintA, u.paintB, u.x,
+                                u.y, u.paintColour);
   }
   CourseVector(app, u);
-  if (u.look.symbol == '\\' && HeadingsSwitch(app)) DrawDfBearingLine(app, u.record, u.x, u.y);
+  if (u.look.symbol == '\\' && app.map.features.headings)
+    DrawDfBearingLine(app, u.record, u.x, u.y);
   Label(app, u, mark);
   st.lastX = u.x;
   st.lastY = u.y;
-  if (PlotMode(app) != 0) DrawCoverageCircle(app, u.record, u.x, u.y, u.look.colour, level);
+  if (app.map.plotMode != 0) DrawCoverageCircle(app, u.record, u.x, u.y, u.look.colour, level);
 }
 
 }  // namespace

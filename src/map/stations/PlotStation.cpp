@@ -2,11 +2,11 @@
 // the record stored, the map following a tracked station, the new position.
 #include "control/App.h"
 #include "core/Position.h"
+#include "map/MapGeometry.h"
 #include "map/MapView.h"
 #include "map/Stations.h"
 #include "map/stations/StationDisplay.h"
 #include "map/stations/StationHandoffs.h"
-#include "map/stations/StationLinks.h"
 
 namespace toka {
 
@@ -27,7 +27,7 @@ void PlotStation(App& app) {
   const std::string record = l.plotBuffer;
   if (i < 0 || i >= kPListSlots || NotAPosition(record)) return;
   const bool onMap = app.screen.screenMode == "MAP" || app.screen.twoPages;
-  const std::string& selection = app.stations.selection;
+  const std::string& selection = app.map.selection;
   if (onMap) {
     MapPageScope page(app);
     DrwUnit(app, 0, l.plist[i], l.plistMark[i], selection, 0, 2);
@@ -35,15 +35,15 @@ void PlotStation(App& app) {
   RecordPListEntry(l, i, record, app.settings.posFilter30ft, [&app] { WriteTrackHistory(app); });
   if (onMap) {
     const RecordPosition pos = ReadPosition(record);
-    if (i == l.tracked && FollowStation(app, pos.lat, pos.lon, true)) ShowMap(app);
+    if (FollowStation(app, pos.lat, pos.lon, false)) ShowMap(app);
     MapPageScope page(app);
-    DrwUnit(app, 0, l.plist[i], l.plistMark[i], app.stations.selection, 0, 1);
+    DrwUnit(app, 0, l.plist[i], l.plistMark[i], app.map.selection, 0, 1);
   }
   if (app.screen.screenMode == "POSITS" || app.screen.twoPages)
     RewritePositionsLine(app, i, " Pos");
   if (app.settings.streetMap) {
     StreetsOutput(app);
-    LastDeviceService(app) = app.plat.clock().timer();
+    MarkDeviceServiced(app);
   }
 }
 

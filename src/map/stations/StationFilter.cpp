@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "control/App.h"
+#include "map/MapGeometry.h"
 #include "map/Stations.h"
 #include "map/stations/StationDisplay.h"
 #include "map/symbols/SymbolPainter.h"
@@ -19,7 +20,7 @@ bool MatchesSelection(char symbol, const std::string& selection) {
 }
 
 bool ShownByFilter(App& app, char symbol, int colour, Single mark, const std::string& selection) {
-  return app.stations.showAll || mark != 0 || MatchesSelection(symbol, selection) ||
+  return app.map.showAll || mark != 0 || MatchesSelection(symbol, selection) ||
          app.cmd.lastCommand == "*" || (selection == "DoL" && colour != 8);
 }
 
@@ -27,11 +28,11 @@ void DrawAllStations(App& app) {
   StationLists& l = app.lists;
   const int last = std::min(l.plistCount, kPListSlots - 1);
   for (int i = 0; i <= last; ++i)
-    DrwUnit(app, 0, l.plist[i], l.plistMark[i], app.stations.selection, 0, 0);
+    DrwUnit(app, 0, l.plist[i], l.plistMark[i], app.map.selection, 0, 0);
 }
 
 void FilterBanner(App& app) {
-  const std::string& sel = app.stations.selection;
+  const std::string& sel = app.map.selection;
   std::string text = "Displaying Just     Symbols";
   if (sel == "DoL") {
     text = "ONLY LATEST  (within 2 hrs)";
@@ -43,7 +44,7 @@ void FilterBanner(App& app) {
   PrintAt(app, 1, 18, text);
   Display& d = app.plat.display();
   if (sel != "DoL" && sel != "DoM" && sel != "DoW")
-    PaintSymbol(d, SymbolCtx(app), At(sel, 1), 0, 0, 276, 8, 15);
+    PaintSymbol(d, MapSymbolContext(app), At(sel, 1), 0, 0, 276, 8, 15);
   d.box(132, 0, 356, static_cast<int>(app.screen.rowHeight), 14, false);
 }
 

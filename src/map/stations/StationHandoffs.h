@@ -30,5 +30,10 @@ void ShowHookedStation(App& app, int i);
 void RewritePositionsLine(App& app, int i, const std::string& tag);
 // Writes the street-map exchange file.
 void StreetsOutput(App& app);
+// The device port counts as serviced now (its next read waits a period).
+void MarkDeviceServiced(App& app);
+// Hooking a station ends the first alarm display: the next alarm shows its
+// station again.
+void ClearFirstAlarmDisplay(App& app);
 
 }  // namespace toka

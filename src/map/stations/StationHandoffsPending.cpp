@@ -13,5 +13,7 @@ void WriteTrackHistory(App&) {}
 void ShowHookedStation(App&, int) {}
 void RewritePositionsLine(App&, int, const std::string&) {}
 void StreetsOutput(App&) {}
+void MarkDeviceServiced(App&) {}
+void ClearFirstAlarmDisplay(App&) {}
 
 }  // namespace toka

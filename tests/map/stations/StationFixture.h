@@ -11,7 +11,6 @@
 #include "core/Position.h"
 #include "map/MapView.h"
 #include "map/Stations.h"
-#include "map/stations/StationLinks.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace toka::test {
@@ -49,13 +48,17 @@ class StationTest : public ::testing::Test {
     SetView(38.9f, 77.0f, 64);
   }
 
+  // The view as a redraw leaves it: centre, range, cursor on the centre.
   void SetView(Single lat, Single lon, Single range) {
-    ViewCentreLat(app) = lat;
-    ViewCentreLon(app) = lon;
-    ViewRange(app) = range;
-    ViewCosLat(app) = std::cos(lat / 57.296f);
-    CursorLat(app) = lat;
-    CursorLon(app) = lon;
+    app.settings.mapLat = lat;
+    app.settings.mapLon = lon;
+    app.settings.mapRange = range;
+    MapView& v = app.map.view;
+    v.cosLat = std::cos(lat / 57.296f);
+    v.pixelsPerDegree = 10000 / range;
+    v.xFactor = 1.3714286f * v.cosLat;
+    v.cursorLat = lat;
+    v.cursorLon = lon;
   }
 
   // Puts a record into P-List entry i (extending the count).
@@ -63,14 +66,6 @@ class StationTest : public ::testing::Test {
     app.lists.plist[i] = record;
     app.lists.plistMark[i] = mark;
     if (i > app.lists.plistCount) app.lists.plistCount = i;
-  }
-
-  // Tests of where things land need the map transform; without it every
-  // position maps to one point and they cannot say anything.
-  bool TransformReady() {
-    const ScreenPoint a = ToScreen(app, 38.9f, 77.0f);
-    const ScreenPoint b = ToScreen(app, 38.0f, 76.0f);
-    return a.x != b.x && a.y != b.y;
   }
 
   ScreenPoint At(Single lat, Single lon) { return ToScreen(app, lat, lon); }
@@ -97,8 +92,5 @@ class StationTest : public ::testing::Test {
   HeadlessPlatform platform;
   App app;
 };
-
-#define REQUIRE_TRANSFORM() \
-  if (!TransformReady()) GTEST_SKIP() << "the map transform is not linked in yet"
 
 }  // namespace toka::test
