@@ -17,6 +17,11 @@ namespace toka {
 
 namespace {
 
+// Drawing coordinates are rounded to the nearest pixel.
+int Px(double v) {
+  return static_cast<int>(std::lround(v));
+}
+
 // One station being drawn.
 struct Unit {
   const std::string& record;
@@ -46,8 +51,7 @@ void DeadReckon(App& app, Unit& u) {
   if (!app.map.view.threeD) {
     Display& d = app.plat.display();
     d.circle(u.x, u.y, 3, 15);
-    d.line(static_cast<int>(u.x), static_cast<int>(u.y), static_cast<int>(moved.x),
-           static_cast<int>(moved.y), 7);
+    d.line(Px(u.x), Px(u.y), Px(moved.x), Px(moved.y), 7);
   }
   u.x = moved.x;
   u.y = moved.y;
@@ -67,8 +71,7 @@ bool LiftIn3D(App& app, Unit& u) {
     const double lift = altitude * k / (app.settings.mapRange * 10000.0) * 584;
     const double top = 292 * k - lift;
     Display& d = app.plat.display();
-    d.line(static_cast<int>(u.x), static_cast<int>(u.y), static_cast<int>(u.x),
-           static_cast<int>(top), 7);
+    d.line(Px(u.x), Px(u.y), Px(u.x), Px(top), 7);
     d.circle(u.x, u.y, 3, 15);
     u.y = S(top);
     return true;
@@ -87,8 +90,7 @@ void CourseVector(App& app, Unit& u) {
   const double cosLat = app.map.view.cosLat != 0 ? app.map.view.cosLat : 1;
   const Single ex = S(u.x + std::cos(a) * length / cosLat);
   const Single ey = S(u.y - std::sin(a) * length * app.screen.verticalScale);
-  app.plat.display().line(static_cast<int>(u.x), static_cast<int>(u.y), static_cast<int>(ex),
-                          static_cast<int>(ey), 15);
+  app.plat.display().line(Px(u.x), Px(u.y), Px(ex), Px(ey), 15);
   st.lastVectorX = ex;
   st.lastVectorY = ey;
 }
@@ -109,8 +111,7 @@ void Draw(App& app, Unit& u, int replay, Single mark, const std::string& selecti
   Display& d = app.plat.display();
   if (replay != 0) {
     u.look.colour = 11;
-    d.line(static_cast<int>(st.lastX), static_cast<int>(st.lastY), static_cast<int>(st.lastVectorX),
-           static_cast<int>(st.lastVectorY), 0);
+    d.line(Px(st.lastX), Px(st.lastY), Px(st.lastVectorX), Px(st.lastVectorY), 0);
   }
   const ScreenPoint p = ToScreen(app, u.pos.lat, u.pos.lon);
   u.x = st.lastX = p.x;
