@@ -112,7 +112,6 @@ TEST_F(DrwUnitTest, DeadReckoning) {
   Draw(MakeRecord(p));
   EXPECT_EQ(Pixel(at.x + 3, at.y), 15);
   EXPECT_EQ(Pixel(at.x - 3, at.y), 15);
-    printf("%d:%d/%d ", yy, Pixel(at.x, yy), Pixel(at.x + 1, yy));
   EXPECT_EQ(Pixel(at.x, (at.y + moved.y) / 2), 7);
   EXPECT_EQ(Pixel(moved.x + 2, moved.y), 11);
   // Switched off, the station stays where it reported.
