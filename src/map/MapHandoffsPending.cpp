@@ -8,7 +8,6 @@ void SetSsidSymbolTable(App&, std::string_view) {}
 void StopProgram(App&) {}
 void DrawDfPlot(App&) {}
 void FirstRunPositionPrompt(App&) {}
-void PlotsMenu(App&) {}
 void DrawMessageMarks(App&) {}
 
 }  // namespace toka

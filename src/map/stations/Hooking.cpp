@@ -9,6 +9,7 @@
 #include "map/Stations.h"
 #include "map/stations/StationDisplay.h"
 #include "map/stations/StationHandoffs.h"
+#include "screens/ScreenHandoffs.h"
 
 namespace toka {
 

@@ -24,8 +24,6 @@ int CheckWeatherAlarms(App& app, std::string_view record);
 // Writes Track Memory to a track-history file when automatic logging is on
 // (called just before a full Track Memory is refilled).
 void WriteTrackHistory(App& app);
-// The hooked-station display of P-List entry i (moves the map cursor to it).
-void ShowHookedStation(App& app, int i);
 // Rewrites the POSITIONS screen line of P-List entry i with the given tag.
 void RewritePositionsLine(App& app, int i, const std::string& tag);
 // Writes the street-map exchange file.

@@ -10,7 +10,6 @@ int CheckWeatherAlarms(App&, std::string_view) {
   return 0;
 }
 void WriteTrackHistory(App&) {}
-void ShowHookedStation(App&, int) {}
 void RewritePositionsLine(App&, int, const std::string&) {}
 void StreetsOutput(App&) {}
 void MarkDeviceServiced(App&) {}
