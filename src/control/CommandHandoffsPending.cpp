@@ -4,9 +4,6 @@
 
 namespace toka {
 
-void AfterCommand(App&, const std::string&) {}
-void NoteFadeOff(App&) {}
-void RequestQuit(App&) {}
 // Nothing has been sent yet, so no digipeat check is due.
 TransmitTimes TransmitStatus(const App& app) {
   TransmitTimes t;

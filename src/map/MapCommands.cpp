@@ -4,6 +4,7 @@
 
 #include "control/App.h"
 #include "control/CommandHandoffs.h"
+#include "control/LoopHandoffs.h"
 #include "map/MapFiles.h"
 #include "map/MapHandoffs.h"
 #include "map/MapView.h"
@@ -14,26 +15,10 @@ namespace {
 constexpr double kReadoutRetry = 0.1;  // seconds without a key
 }  // namespace
 
-void NoteKeyTime(App& app) {
-  MapView& v = app.map.view;
-  v.lastKeyTime = v.keyTime;
-  v.keyTime = app.plat.clock().timer();
-}
-
+// app.loop.lastKeyTime is the clock of the last command handled.
 void CursorReadoutStep(App& app) {
-  MapView& v = app.map.view;
-  if (!app.cmd.command.empty()) {
-    NoteKeyTime(app);
-    return;
-  }
-  if (v.readoutPending && std::fabs(app.plat.clock().timer() - v.keyTime) > kReadoutRetry) {
-    v.lastKeyTime = v.keyTime;
-    PlotCur(app);
-  }
-}
-
-void MarkMapForRedraw(App& app) {
-  app.map.pageValid = false;
+  if (!app.map.view.readoutPending) return;
+  if (std::fabs(app.plat.clock().timer() - app.loop.lastKeyTime) > kReadoutRetry) PlotCur(app);
 }
 
 void StepCursor(App& app, int north, int west) {
@@ -49,15 +34,19 @@ void Toggle3D(App& app) {
 void RepaintBorders(App& app) {
   PaintMapBorders(app);
 }
-void SetShowAll(App& app, bool on) {
-  app.map.showAll = on;
-}
-void SetShowSelection(App& app, const std::string& selection) {
-  app.map.selection = selection;
+void ResetMapSelections(App& app) {
+  MapState& m = app.map;
+  m.showAll = true;
+  m.selection.clear();
+  m.bordersMode = m.hierarchyMode = false;
+  m.dfPlot = false;
+  m.plotMode = 0;
 }
 
 bool ShowMapPage(App& app) {
-  if (!(app.screen.twoPages && app.map.pageValid && app.screen.shownPage == 0)) return false;
+  const ScreenState& scr = app.screen;
+  if (!(scr.twoPages && app.map.pageValid && !scr.mapRedrawNeeded && scr.shownPage == 0))
+    return false;
   app.plat.display().setPages(1, 1);
   app.screen.shownPage = 1;
   app.screen.screenMode = "MAP";

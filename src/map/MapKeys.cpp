@@ -1,5 +1,6 @@
 // The keys of the map screen, the return to the map, and the mouse zoom bar.
 #include "control/CommandHandoffs.h"
+#include "control/LoopHandoffs.h"
 #include "map/MapFiles.h"
 #include "map/MapGeometry.h"
 #include "map/MapHandoffs.h"
@@ -16,12 +17,7 @@ constexpr char kF3 = 61, kF4 = 62, kF9 = 67, kHome = 71, kUp = 72, kPgUp = 73, k
 constexpr unsigned char kCtrlPgUp = 132, kCtrlPgDn = 118;
 
 void Space(App& app) {
-  MapState& m = app.map;
-  m.showAll = true;
-  m.selection.clear();
-  m.bordersMode = m.hierarchyMode = false;
-  m.dfPlot = false;
-  m.plotMode = 0;
+  ResetMapSelections(app);
   ReturnToMap(app);
 }
 
@@ -98,7 +94,6 @@ bool CharacterKey(App& app, char c) {
 }  // namespace
 
 bool MapKey(App& app, const std::string& key) {
-  NoteKeyTime(app);
   bool handled = false;
   if (key.size() == 2 && key[0] == '\0') {
     handled = ExtendedKey(app, static_cast<unsigned char>(key[1]));
@@ -107,6 +102,7 @@ bool MapKey(App& app, const std::string& key) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     handled = CharacterKey(app, c);
   }
+  app.loop.lastKeyTime = static_cast<Single>(app.plat.clock().timer());
   return handled;
 }
 

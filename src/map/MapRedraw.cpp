@@ -106,6 +106,7 @@ void ShowMapNoSelect(App& app) {
   s.mapRange = std::min(s.mapRange, kMaxRange);
   ReDraw(app);
   m.pageValid = true;
+  app.screen.mapRedrawNeeded = false;
   m.view.cursorLat = s.mapLat;
   m.view.cursorLon = s.mapLon;
   PlotCur(app);

@@ -81,10 +81,6 @@ struct MapView {
   int lock = -1;       // slot the view is locked to, or -1
   bool threeD = false;
   bool readoutPending = false;
-  // Clock of the key being handled and of the one before it: the read-out
-  // is repainted only when keys come more than 0.15 s apart.
-  double keyTime = -1000;
-  double lastKeyTime = -1000;
 };
 
 // Scale factors of the map being painted.
@@ -126,7 +122,8 @@ struct MapState {
   bool dfPlot = false;
   int plotMode = 0;
 
-  // The map page holds a picture that Space may show again unrepainted.
+  // The map page holds a picture that Space may show again unrepainted
+  // (unless app.screen.mapRedrawNeeded says it went stale).
   bool pageValid = false;
 
   // Mouse zoom bar: open, and the cursor position when it opened.

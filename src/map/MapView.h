@@ -55,8 +55,6 @@ void ReturnToMap(App& app);
 void OpenZoomBar(App& app);
 std::string PickZoomBar(App& app);
 Single ZoomBarFactor(Single x);
-// Records the clock of a key about to be handled (the read-out timing).
-void NoteKeyTime(App& app);
 // The map keys when the map is the current screen; false if not a map key.
 bool MapKey(App& app, const std::string& key);
 

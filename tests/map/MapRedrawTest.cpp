@@ -1,5 +1,6 @@
 // ShowMap and ReDraw: what a redraw puts on the screen, the map page, a key
 // that cuts the painting short, and the MAPcmds and FEATURES menus.
+#include "control/CommandHandoffs.h"
 #include "map/MapFiles.h"
 #include "map/MapTestPlatform.h"
 #include "map/MapView.h"
@@ -86,7 +87,7 @@ TEST_F(RedrawTest, TwoPagesKeepTheMapOnPageOne) {
   // A stale page is repainted.
   plat.screen.setPages(0, 0);
   app.screen.shownPage = 0;
-  app.map.pageValid = false;
+  MarkMapForRedraw(app);
   MapKey(app, " ");
   EXPECT_TRUE(plat.screen.Printed("ReDrawing"));
 }

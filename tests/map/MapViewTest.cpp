@@ -169,7 +169,7 @@ TEST_F(MapFixture, CursorMarkIsDrawnAndErasedByExclusiveOr) {
     PlotCur(app);
   };
   plat.screen.cls();
-  app.map.view.lastKeyTime = plat.clock_.now;  // no read-out boxes in the count
+  app.loop.lastKeyTime = S(plat.clock_.now);  // no read-out boxes in the count
   cursor(39, 77);
   const int mark = yellow();
   ASSERT_GT(mark, 6);
@@ -189,7 +189,7 @@ TEST_F(MapFixture, ReadoutShowsRangeAndPositionWhenKeysAreSlow) {
   View(39, 77, 64);
   app.map.view.cursorLat = 39.5f;
   app.map.view.cursorLon = 77.25f;
-  app.map.view.lastKeyTime = plat.clock_.now - 0.1;
+  app.loop.lastKeyTime = S(plat.clock_.now - 0.1);
   EXPECT_EQ(PlotCur(app), "3930.00N/07715.00W");
   EXPECT_TRUE(app.map.view.readoutPending);
   EXPECT_EQ(plat.screen.Row(1), "");
@@ -273,10 +273,10 @@ namespace {
 TEST_F(ViewTest, FastKeysLeaveTheReadoutToTheMainLoop) {
   Display& d = plat.screen;
   for (int i = 0; i < 3; ++i) {
-    app.cmd.command = Ext(77);
+    // As the dispatcher does: the read-out step, the command, its time.
     CursorReadoutStep(app);
     MoveCursor(app, 5, 0);
-    app.cmd.command.clear();
+    app.loop.lastKeyTime = S(plat.clock_.now);
     plat.clock_.now += 0.05;
     // The first key after a pause paints the read-out; blank it after that.
     d.locate(1, 1);
