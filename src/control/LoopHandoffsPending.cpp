@@ -16,6 +16,7 @@ int TncBytesWaiting(App&) {
 int DeviceBytesWaiting(App&) {
   return 0;
 }
+void StreetsOutput(App&) {}
 void ReadWxStation(App&) {}
 void ReadDfUnit(App&) {}
 void PositionListUpdate(App&, const std::string&) {}
