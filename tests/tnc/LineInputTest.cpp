@@ -80,9 +80,12 @@ TEST(ServiceTnc, LeavesATrailingPartialLineForLater) {
   EXPECT_EQ(s.app.tnc.packetsReceived, 1);
   EXPECT_EQ(s.app.tnc.partial, "TWO");
   s.platform.clock().sleep(5);
-  ServiceTnc(s.app);  // "THR" has no end: delivered after the timeout
+  ServiceTnc(s.app);
   EXPECT_EQ(s.app.lists.view[1], "TWO");
-  EXPECT_EQ(s.app.lists.view[2], "THR");
+  EXPECT_EQ(s.app.tnc.partial, "THR");
+  s.tnc->arrive("EE\r");
+  ServiceTnc(s.app);
+  EXPECT_EQ(s.app.lists.view[2], "THREE");
   EXPECT_EQ(s.app.tnc.packetsReceived, 3);
 }
 
