@@ -25,8 +25,10 @@ void BeaconQuestion(App& app) {
   app.plat.sound().beep();
   Show(app, r - 3,
        "TOKA has enabled your TNC BEACON (with your position) every 20 mins (B E 120)");
-  std::string answer = Trim(InputLine(
-      app, "To SILENCE your BEACON, enter 0.  Or enter a new value (if not 120)          "));
+  // The answer is typed at column 74, over the blanks that end the question.
+  const std::string question =
+      "To SILENCE your BEACON, enter 0.  Or enter a new value (if not 120)          ";
+  std::string answer = Trim(InputLine(app, Left(question, 72)));
   if (answer.empty()) answer = "120";
   SendTnc(app, "B E " + answer + "\r");
   PauseScaled(app, 0.02f);

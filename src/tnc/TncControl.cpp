@@ -4,6 +4,7 @@
 #include "control/Commands.h"
 #include "control/Control.h"
 #include "control/Prompt.h"
+#include "tnc/PortIo.h"
 #include "tnc/Tnc.h"
 #include "tnc/TncHandoffs.h"
 
@@ -99,7 +100,13 @@ void InitialiseTnc(App& app) {
 void ReadUnprotoPath(App& app) {
   FlushTnc(app);
   SendTnc(app, "UN \r");
-  std::string line = ReadTncLine(app, 1);
+  // The line end left by the command prompt may come first: empty lines
+  // within the second are passed over.
+  double start = app.plat.clock().timer();
+  std::string line;
+  do {
+    line = ReadTncLine(app, S(1 - Since(app, start)));
+  } while (line.empty() && Since(app, start) < 1);
   int at = InStr(UCase(line), "TOKA", 4);
   // No answer naming the destination leaves the path as it was.
   if (at == 0) return;
