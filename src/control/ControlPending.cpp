@@ -1,6 +1,5 @@
 // Start-up and main-loop operations not built yet.
 #include "control/App.h"
-#include "control/Commands.h"
 #include "control/Control.h"
 
 namespace toka {
@@ -19,9 +18,5 @@ void MainLoopPass(App&) {}
 void Housekeeping(App&) {}
 void ToggleTextRows(App&) {}
 void ComputeScreenLayout(App&) {}
-void Dispatch(App&) {}
-void DrawStatusLine(App&) {}
-void DrawControlsLine(App&) {}
-void TopRowNotices(App&) {}
 
 }  // namespace toka

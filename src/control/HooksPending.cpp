@@ -6,7 +6,6 @@ namespace toka {
 
 void PosRateDialog(App&) {}
 void ShowTextFile(App&, const std::string&) {}
-void ResetPositionsScroll(App&) {}
 void WaitGpsTimeSync(App&) {}
 std::string MouseMenuKey(App&) { return ""; }
 

@@ -1,0 +1,119 @@
+// The OPERATIONS menu with its COMM sub-menu, and the WX cmds menu.
+#include <array>
+
+#include "control/App.h"
+#include "control/CommandHandoffs.h"
+#include "control/Menus.h"
+#include "control/Prompt.h"
+#include "core/Text.h"
+#include "map/Stations.h"
+#include "tnc/Tnc.h"
+
+namespace toka {
+
+namespace {
+
+constexpr double kMenuWait = 20;  // PromptKey's time-out
+constexpr double kDaySeconds = 86400;
+
+void BlankLastRow(App& app) {
+  Display& d = app.plat.display();
+  d.locate(app.screen.textRows, 1);
+  d.print(Space(80), false);
+}
+
+void Comm(App& app) {
+  CommMenu(app);
+}
+void Find(App& app) {
+  FindStation(app);
+}
+void Query(App& app) {
+  QueryDialog(app);
+}
+void Replay(App& app) {
+  ReplayAllTracks(app);
+}
+void Unproto(App& app) {
+  UnprotoDialog(app);
+}
+
+void Ping(App& app) {
+  ConverseMode(app);
+  if (app.settings.transmitOn)
+    SendTnc(app, "Ping! (test pkt via " + app.settings.unprotoPath + ")\r");
+}
+
+void WxQuery(App& app) {
+  ConverseMode(app);
+  SendTnc(app, "?WX?\r");
+}
+
+void NwsSites(App& app) {
+  LoadNwsSites(app);
+  DrawAllStations(app);
+}
+
+void NwsData(App& app) {
+  std::string name = InputLine(app, "Enter filename for NWS data if other than NWSDATA.TXT");
+  LoadNwsData(app, name.empty() ? "NWSDATA.TXT" : name);
+  DrawAllStations(app);
+}
+
+void NotYet(App& app) {
+  PromptBox(app);
+  app.plat.display().print("Not yet implemented..", false);
+}
+
+constexpr std::array kOperations = {
+    MenuItem{'C', Comm},    MenuItem{'D', DigiPathDialog}, MenuItem{'F', Find},
+    MenuItem{'P', Ping},    MenuItem{'Q', Query},          MenuItem{'R', Replay},
+    MenuItem{'U', Unproto},
+};
+
+constexpr std::array kWx = {
+    MenuItem{'A', WxAlarmSettings}, MenuItem{'E', EnterOwnWeather}, MenuItem{'G', NwsSites},
+    MenuItem{'L', NwsData},         MenuItem{'Q', WxQuery},         MenuItem{'S', NotYet},
+};
+
+}  // namespace
+
+const Menu& OperationsMenuTable() {
+  static const Menu m{"OPERATIONS:  COMM, Digipath, Find, Ping, Query, ReplayTrks, UnprotoVIA",
+                      kOperations};
+  return m;
+}
+
+const Menu& WxMenuTable() {
+  static const Menu m{"WX cmds:  Alarms, EnterWX, GetNWSsites, LoadWXfile, Query, ShowNWSsites",
+                      kWx};
+  return m;
+}
+
+void OperationsMenu(App& app) {
+  RunMenu(app, OperationsMenuTable());
+}
+void WxMenu(App& app) {
+  RunMenu(app, WxMenuTable());
+}
+
+// Enter opens the TNC terminal; the time-out, like every menu's, does nothing.
+void CommMenu(App& app) {
+  Clock& clock = app.plat.clock();
+  double start = clock.timer();
+  std::string a = PromptKey(app, "COMMunicate with GPS, WX, DF or TNC port");
+  double waited = clock.timer() - start;
+  if (waited < 0) waited += kDaySeconds;
+  if (!(a.empty() && waited >= kMenuWait)) {
+    if (a.empty() || a == "T") {
+      TncTerminal(app, a, "Entering CMD: mode...");
+    } else if (a == "G" && app.settings.spm) {
+      TncTerminal(app, a, "Entering HSP: mode...");
+    } else {
+      DeviceTerminal(app);
+    }
+  }
+  BlankLastRow(app);
+}
+
+}  // namespace toka

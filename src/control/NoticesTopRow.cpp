@@ -1,0 +1,116 @@
+// The top-row notices refreshed by every housekeeping run.
+#include "control/App.h"
+#include "control/CommandHandoffs.h"
+#include "control/Commands.h"
+#include "core/Text.h"
+#include "tnc/Tnc.h"
+
+namespace toka {
+
+namespace {
+
+constexpr int kTransmitOnColour = 12;
+constexpr int kTransmitOffColour = 13;
+constexpr int kTrackColour = 14;
+constexpr int kDigipeatColour = 12;
+constexpr int kModeColour = 14;
+constexpr Single kDigipeatWait = 12;    // s after a transmission before the check
+constexpr Single kDigipeatHeard = 18;   // s without a digipeat that count as missed
+constexpr Single kDigipeatRearm = 900;  // s added so the check waits for the next packet
+
+long long Countdown(Single due, double now) {
+  return static_cast<long long>(Int(S(due - now)));
+}
+
+void Write(App& app, int row, int col, const std::string& text) {
+  Display& d = app.plat.display();
+  d.locate(row, col);
+  d.print(text, false);
+}
+
+int RowPixel(const App& app, int rows) {
+  return static_cast<int>(rows * app.screen.rowHeight);
+}
+
+void SendQueuedQuery(App& app) {
+  if (app.settings.queryRepeat <= 0) return;
+  ShowTransmitNotice(app);
+  SendTnc(app, QueuedQueryText(app) + "\r");
+  --app.settings.queryRepeat;
+}
+
+void TransmitCountdowns(App& app, const TransmitTimes& t, double now, int& colour) {
+  bool on = app.settings.transmitOn;
+  colour = on ? kTransmitOnColour : kTransmitOffColour;
+  Write(app, 1, 60, std::string(on ? " ToGo:" : " OFF! ") + Space(15));
+  Write(app, 1, 66, CountdownsText(t, now));
+  SendQueuedQuery(app);
+}
+
+void RunDigipeatCheck(App& app, const TransmitTimes& t, double now) {
+  DigipeatCheck found = CheckDigipeat(app.settings, t, now);
+  if (found == DigipeatCheck::NotDue) return;
+  SetLastTransmitTime(app, S(now + kDigipeatRearm));
+  if (found == DigipeatCheck::Seen) return;
+  int r = app.screen.textRows;
+  Write(app, r, 1, " TOKA did not see a DIGIpeat of your last packet...  ");
+  app.plat.display().box(1, RowPixel(app, r - 1), 408, RowPixel(app, r) - 1, kDigipeatColour,
+                         false);
+}
+
+void ModeNotice(App& app) {
+  std::string word = ModeWord(app.settings);
+  if (word.empty() || app.screen.screenMode != "MAP") return;
+  Write(app, 4, 1, " Mode    " + word);
+  app.plat.display().box(0, RowPixel(app, 3), 123, RowPixel(app, 4), kModeColour, false);
+}
+
+}  // namespace
+
+std::string CountdownsText(const TransmitTimes& t, double now) {
+  std::string s = "B" + CountdownText(Countdown(t.beaconDue, now));
+  s += " P" + CountdownText(Countdown(t.positionDue, now));
+  s += t.objectsPending ? " O" + CountdownText(Countdown(t.objectDue, now)) : Space(4);
+  bool messages = t.messageCount > 0 && t.messagesPending;
+  s += messages ? " M" + CountdownText(Countdown(t.messageDue, now)) : Space(4);
+  return s;
+}
+
+DigipeatCheck CheckDigipeat(const Settings& s, const TransmitTimes& t, double now) {
+  if (!s.tncInUse || !s.transmitOn || s.unprotoPath.size() < 3) return DigipeatCheck::NotDue;
+  if (!(now - t.lastTransmit > kDigipeatWait)) return DigipeatCheck::NotDue;
+  return now - t.lastDigipeatHeard > kDigipeatHeard ? DigipeatCheck::Missed : DigipeatCheck::Seen;
+}
+
+std::string ModeWord(const Settings& s) {
+  std::string word;
+  if (s.amtor) word = "AMTOR  ";
+  if (s.gridSquare) word = "GridSQ ";
+  if (s.ignore) word = "IGNORE ";
+  if (s.slaveMode) word = "Slave  ";
+  return word;
+}
+
+void TopRowNotices(App& app) {
+  double now = app.plat.clock().timer();
+  TransmitTimes t = TransmitStatus(app);
+  int colour = 0;  // no visible frame without a TNC
+  if (app.settings.tncInUse) TransmitCountdowns(app, t, now, colour);
+
+  Write(app, 1, 52,
+        "At " + Mid(app.lists.receiptStamp, 3, 4) + (app.settings.utcClock ? "z" : " "));
+  int h = static_cast<int>(app.screen.rowHeight);
+  app.plat.display().box(404, 0, 639, h, colour, false);
+
+  if (app.settings.streetMap) Write(app, 1, 18, Space(31));
+  if (app.lists.tracked >= 0) {
+    Write(app, 1, 23, " AUTO-TRACK MODE IS ON ");
+    app.plat.display().box(180, 0, 354, h, kTrackColour, false);
+  }
+  if (TimesyncWaiting(app)) Write(app, 1, 17, " WAITING FOR NEXT GPS TIME... ");
+  if (app.settings.dxCluster) Write(app, 1, 18, " DX CLUSTER MODE  IS ON  ");
+  RunDigipeatCheck(app, t, now);
+  ModeNotice(app);
+}
+
+}  // namespace toka

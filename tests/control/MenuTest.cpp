@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+
+#include "PromptTestPlatform.h"
+#include "control/App.h"
+#include "control/Commands.h"
+#include "control/Menus.h"
+#include "core/Text.h"
+
+namespace toka {
+namespace {
+
+using testing::PromptTestPlatform;
+
+struct Station {
+  PromptTestPlatform p;
+  App app{p};
+  explicit Station(const std::string& keys = "") {
+    app.settings.tncInUse = true;
+    p.keys.Add(keys);
+  }
+  std::string Row(int r) const { return p.screen.Row(r); }
+  bool Asked(std::string_view menuText) const {
+    return p.screen.Printed(Fit(" " + std::string(menuText) + " ? _", 80));
+  }
+};
+
+// What a menu could change, as one comparable text.
+std::string Fingerprint(const App& a) {
+  const Settings& s = a.settings;
+  std::string f;
+  for (bool b : {s.transmitOn, s.beaconLog, s.dxCluster, s.fadeOn, s.autoLog, s.hf, s.posFilter30ft,
+                 s.deadReckoning, s.uplinksOn, s.morseDxFreq})
+    f += b ? '1' : '0';
+  f += s.unprotoPath + "|" + NumText(s.mapLat) + NumText(s.mapLon) + NumText(s.mapRange);
+  f += a.screen.mapListName + "|" + a.screen.screenMode + NumText(a.screen.morseSpeed);
+  f += NumText(a.lists.plistCount) + NumText(a.lists.latestCount);
+  return f;
+}
+
+TEST(Menus, LeftAloneForTwentySecondsCloseWithoutAction) {
+  for (std::string key : {"C", "CW", "F", "I", "O", "W", "J"}) {
+    Station s(key);
+    std::string before = Fingerprint(s.app);
+    double start = s.p.clock_.now;
+    RunCommandKey(s.app, s.p.keys.inkey());
+    double waited = s.p.clock_.now - start;
+    EXPECT_GE(waited, 20) << key;  // the last menu is the one left alone
+    EXPECT_LT(waited, 21) << key;
+    EXPECT_EQ(Fingerprint(s.app), before) << key;
+    EXPECT_EQ(s.Row(25), Space(80)) << key;  // the menu row is cleared
+  }
+}
+
+TEST(Menus, EnterClosesWithoutAction) {
+  for (std::string keys : {"C{Enter}", "F{Enter}", "J{Enter}", "W{Enter}"}) {
+    Station s(keys);
+    std::string before = Fingerprint(s.app);
+    RunCommandKey(s.app, s.p.keys.inkey());
+    EXPECT_EQ(Fingerprint(s.app), before) << keys;
+  }
+}
+
+TEST(Menus, ExactTextsOnTheBottomRow) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"C", "CONTROLS:   Bcns, DX, Fade, HF, loG, Othr, PosFil, dR, Xmt, Uplnks, VHF, cW"},
+      {"CW", "CW COMMANDS:  Enable,  Disable,  FREQ(dx), Setspeed, Test"},
+      {"F", "FILE CMDs: Append, ChgMpLst, DOS, Load, OrderLsts, Replay, Save, ZeroMem"},
+      {"I", "INPUTS:  AddOBJ, DF-brg/sig, My-pos, PwrHtGain"},
+      {"O", "OPERATIONS:  COMM, Digipath, Find, Ping, Query, ReplayTrks, UnprotoVIA"},
+      {"OC", "COMMunicate with GPS, WX, DF or TNC port"},
+      {"W", "WX cmds:  Alarms, EnterWX, GetNWSsites, LoadWXfile, Query, ShowNWSsites"},
+      {"J", "SHOW JUST:  Latest, Mobiles, WX or Symbol"},
+  };
+  for (auto& [keys, text] : cases) {
+    Station s(keys);
+    RunCommandKey(s.app, s.p.keys.inkey());
+    EXPECT_TRUE(s.Asked(text)) << keys;
+  }
+  Station plots;
+  PlotsMenu(plots.app);
+  EXPECT_TRUE(plots.Asked("PLOTS:  CAP, DF, FadeDF, GridSq, Heard, NotHrd, PwrHtGn, RngRngs"));
+}
+
+// Each key of a menu is a capital of its text, and no key is bound twice.
+TEST(Menus, KeysAreTheCapitalsOfTheirText) {
+  for (const Menu* m : {&ControlsMenuTable(), &CwMenuTable(), &FileMenuTable(), &InputsMenuTable(),
+                        &PlotsMenuTable(), &OperationsMenuTable(), &WxMenuTable()}) {
+    std::string seen;
+    std::string_view body = m->text.substr(m->text.find(':'));
+    for (const MenuItem& item : m->items) {
+      EXPECT_NE(body.find(item.key), std::string_view::npos) << m->text << " " << item.key;
+      EXPECT_EQ(seen.find(item.key), std::string::npos) << m->text << " " << item.key;
+      EXPECT_NE(item.run, nullptr);
+      seen += item.key;
+    }
+    EXPECT_EQ(FindMenuItem(*m, ""), nullptr);
+    EXPECT_EQ(FindMenuItem(*m, "ZZ"), nullptr);
+  }
+}
+
+TEST(ControlsMenu, EachKeySetsItsSwitch) {
+  struct Case {
+    std::string keys;
+    std::function<void(App&)> set;
+    std::function<bool(const App&)> check;
+  };
+  auto none = [](App&) {};
+  const std::vector<Case> cases = {
+      {"CB",
+       [](App& a) {
+         a.settings.beaconLog = false;
+         a.settings.dxCluster = true;
+       },
+       [](const App& a) { return a.settings.beaconLog && !a.settings.dxCluster; }},
+      {"CO", [](App& a) { a.settings.dxCluster = true; },
+       [](const App& a) { return !a.settings.beaconLog && !a.settings.dxCluster; }},
+      {"CD", none,
+       [](const App& a) {
+         const Settings& s = a.settings;
+         return s.dxCluster && !s.beaconLog && s.mapLat == 15 && s.mapLon == 0 &&
+                s.mapRange == 8192;
+       }},
+      {"CF", none, [](const App& a) { return !a.settings.fadeOn; }},
+      {"CG", none, [](const App& a) { return !a.settings.autoLog; }},
+      {"CH", [](App& a) { a.settings.unprotoPath = "RELAY,WIDE"; },
+       [](const App& a) { return a.settings.hf && a.settings.unprotoPath == "NONE"; }},
+      {"Ch", [](App& a) { a.settings.unprotoPath = "WIDE2-2"; },
+       [](const App& a) { return a.settings.hf && a.settings.unprotoPath == "WIDE2-2"; }},
+      {"CV",
+       [](App& a) {
+         a.settings.hf = true;
+         a.settings.unprotoPath = "NONE";
+       },
+       [](const App& a) { return !a.settings.hf && a.settings.unprotoPath == "RELAY"; }},
+      {"CP", none, [](const App& a) { return a.settings.posFilter30ft; }},
+      {"CR", none, [](const App& a) { return !a.settings.deadReckoning; }},
+      {"CU", none, [](const App& a) { return !a.settings.uplinksOn; }},
+      {"CX", none, [](const App& a) { return !a.settings.transmitOn; }},
+      {"Cxcx", none, [](const App& a) { return a.settings.transmitOn; }},
+      {"CWS20{Enter}", none, [](const App& a) { return a.screen.morseSpeed == 20; }},
+      {"CWS0{Enter}", none, [](const App& a) { return a.screen.morseSpeed == 15; }},
+      {"CWSfast{Enter}", none, [](const App& a) { return a.screen.morseSpeed == 15; }},
+      {"CWF", none, [](const App& a) { return !a.settings.morseDxFreq; }},
+      {"CWF", [](App& a) { a.settings.dxCluster = true; },
+       [](const App& a) { return a.settings.morseDxFreq; }},
+  };
+  for (const Case& c : cases) {
+    Station s(c.keys);
+    c.set(s.app);
+    while (!s.p.keys.keys.empty()) RunCommandKey(s.app, s.p.keys.inkey());
+    EXPECT_TRUE(c.check(s.app)) << c.keys;
+  }
+}
+
+TEST(ControlsMenu, LeavingDxModeRestoresTheHomeViewAndBlanksTheRawHeaders) {
+  Station s("CD");
+  Settings& st = s.app.settings;
+  StationLists& l = s.app.lists;
+  st.dxCluster = true;
+  st.beaconLog = false;
+  st.homeView = {38.5f, 77.25f, 64};
+  l.plistCount = 2;
+  for (int i = 1; i <= 3; ++i) StoreRecord(l.rawHeaders[i], "N0HDR>APRS,WIDE", kRawHeaderWidth);
+  RunCommandKey(s.app, s.p.keys.inkey());
+  EXPECT_FALSE(st.dxCluster);
+  EXPECT_TRUE(st.beaconLog);
+  EXPECT_EQ(st.mapLat, 38.5f);
+  EXPECT_EQ(st.mapLon, 77.25f);
+  EXPECT_EQ(st.mapRange, 64);
+  EXPECT_EQ(l.rawHeaders[1], Space(kRawHeaderWidth));
+  EXPECT_EQ(l.rawHeaders[2], Space(kRawHeaderWidth));
+  EXPECT_EQ(Left(l.rawHeaders[3], 5), "N0HDR");
+  EXPECT_EQ(s.Row(24).substr(31, 7), "| BCNS ");  // controls line redrawn
+}
+
+TEST(FileMenu, ChangeMapListExtension) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"gps", "MAPLIST.GPS"}, {"x", "MAPLIST.X  "}, {"", "MAPLIST.TOK"}, {"abcd", "MAPLIST.TOK"}};
+  for (auto& [answer, name] : cases) {
+    Station s("FC" + answer + "{Enter}");
+    RunCommandKey(s.app, s.p.keys.inkey());
+    EXPECT_EQ(s.app.screen.mapListName, name) << answer;
+    EXPECT_TRUE(s.p.screen.Printed("Current MAPLIST is MAPLIST.TOK.  Enter another extension"));
+  }
+}
+
+TEST(FileMenu, ShellComesBackToTheGraphicsLayout) {
+  Station s("FD");
+  s.app.screen.textRows = 43;
+  s.app.screen.rowHeight = 8;
+  RunCommandKey(s.app, s.p.keys.inkey());
+  EXPECT_TRUE(
+      s.p.screen.Printed("To return to TOKA, be sure you are in TOKA directory and type EXIT..."));
+  EXPECT_EQ(s.app.screen.textRows, 25);
+  EXPECT_EQ(s.app.screen.rowHeight, 14);
+}
+
+TEST(FileMenu, ZeroMemClearsTheStations) {
+  Station s("FZ");
+  s.app.lists.plistCount = 3;
+  s.app.lists.latestCount = 4;
+  RunCommandKey(s.app, s.p.keys.inkey());
+  EXPECT_EQ(s.app.lists.plistCount, 0);
+  EXPECT_EQ(s.app.lists.latestCount, 0);
+}
+
+TEST(WxMenu, ShowSitesIsNotBuilt) {
+  Station s("WS");
+  RunCommandKey(s.app, s.p.keys.inkey());
+  EXPECT_NE(s.Row(23).find("Not yet implemented.."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace toka
