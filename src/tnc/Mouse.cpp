@@ -2,6 +2,7 @@
 // protocol, read through 8 data bits (a first byte reads 192-255, the other
 // two 128-191).
 #include "control/App.h"
+#include "control/Hooks.h"
 #include "map/MapView.h"
 #include "screens/ListScreens.h"
 #include "tnc/PortIo.h"
@@ -90,6 +91,11 @@ void ReadMouseReports(App& app) {
   if (list && r.dy != 0) MoveHookCursor(app, r.dy > 0 ? 1 : -1);
   if (list && r.command == kHomeKey) r.command = kPgDnKey;
   if (!r.command.empty()) app.cmd.command = r.command;
+}
+
+std::string MouseMenuKey(App& app) {
+  if (!app.settings.mouse || DeviceWaiting(app) <= 2) return "";
+  return ReadMouseReport(app).command;
 }
 
 }  // namespace toka

@@ -1,12 +1,12 @@
 // Driving the TNC through its command interface: initialisation in the
 // three dialects, the UNPROTO path and the check before each beacon.
 #include "control/App.h"
+#include "control/CommandHandoffs.h"
 #include "control/Commands.h"
 #include "control/Control.h"
 #include "control/Prompt.h"
 #include "tnc/PortIo.h"
 #include "tnc/Tnc.h"
-#include "tnc/TncHandoffs.h"
 
 namespace toka {
 

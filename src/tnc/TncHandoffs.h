@@ -27,8 +27,4 @@ void OpenZoomBar(App& app);
 // The map cursor in pixels.
 void MapCursorPixel(App& app, int& x, int& y);
 
-// --- transmission ---------------------------------------------------------------
-// The yellow transmit notice shown while the station sends.
-void ShowTransmitNotice(App& app);
-
 }  // namespace toka

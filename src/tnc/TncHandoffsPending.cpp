@@ -11,6 +11,5 @@ bool ZoomBarOpen(App&) { return false; }
 void PickZoomFactor(App&) {}
 void OpenZoomBar(App&) {}
 void MapCursorPixel(App&, int& x, int& y) { x = 320, y = 175; }
-void ShowTransmitNotice(App&) {}
 
 }  // namespace toka
