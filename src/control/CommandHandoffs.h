@@ -58,7 +58,7 @@ void SendMessageDialog(App& app);  // S
 void TrafficCommand(App& app);     // T: scheduler with "T", then the traffic block
 
 // --- objects and stations -----------------------------------------------------------
-void PListCommand(App& app);  // Enter on the POSITIONS screen
+// PListCommand (Enter on the POSITIONS screen) is declared in screens/ScreenHandoffs.h.
 // Kills P-List entry k (an own uplinked object is killed on the air).
 void KillStation(App& app, int k);
 // Moves P-List entry k to the map cursor with the course/speed dialog.

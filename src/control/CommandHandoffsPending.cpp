@@ -30,7 +30,6 @@ void KillFromMessage(App&) {}
 void ShowMailScreen(App&) {}
 void SendMessageDialog(App&) {}
 void TrafficCommand(App&) {}
-void PListCommand(App&) {}
 void KillStation(App&, int) {}
 void MoveStationToCursor(App&, int) {}
 void AddObjectAtCursor(App&) {}

@@ -9,6 +9,7 @@
 #include "control/Prompt.h"
 #include "control/Setup.h"
 #include "map/MapFiles.h"
+#include "screens/ScreenHandoffs.h"
 #include "map/MapView.h"
 #include "map/Stations.h"
 #include "screens/ListScreens.h"

@@ -20,7 +20,10 @@ void Reserve(Records<N>& records, int width) {
 }
 
 bool SameCall(std::string_view record, std::string_view callField) {
-  return Left(record, 10) == callField;
+  // In place and first character first: every packet runs several lookups.
+  const std::string_view head = record.substr(0, 10);
+  return head.size() == callField.size() && (head.empty() || head[0] == callField[0]) &&
+         head == callField;
 }
 
 int Find(const std::string* records, int count, std::string_view call) {

@@ -1,0 +1,59 @@
+#include "decode/BeaconText.h"
+
+#include "control/App.h"
+#include "core/Text.h"
+#include "decode/Handoffs.h"
+#include "decode/ScreenText.h"
+#include "decode/TextView.h"
+
+namespace toka {
+
+void BeaconBookkeeping(App& app, const std::string& line, int headerEnd) {
+  StationLists& l = app.lists;
+  DecodeState& dec = app.dec;
+  const int i = l.currentLatest;
+  if (i <= 0 || i > l.latestCount || !dec.latestUpdate) return;
+  std::string& entry = l.latest[i];
+  const int n = static_cast<int>(line.size()) - headerEnd;
+  if (RightView(dec.beaconText, n) == RightView(RTrimView(entry), n)) dec.sameText = true;
+
+  app.lists.packetTag = "BCN:";
+  // The entry keeps its own call field: after an object rewrite the header
+  // names the object, not the station whose entry this is.
+  entry.resize(10, ' ');
+  entry.append(MidView(l.receiptStamp, 1, 7));
+  entry.append(dec.beaconText);
+  entry.resize(kLatestWidth, ' ');
+
+  if ((app.settings.gridSquare || app.settings.beaconLog) && !dec.sameText &&
+      !app.settings.dxCluster) {
+    AddToAll(l, entry);
+    AnnounceInMorse(app, l.all[l.allCount]);
+    app.lists.packetTag = "New:";
+    if (!app.settings.beepsOff) app.plat.sound().tone(1200, 3);
+  }
+  if (dec.sameText) RefreshRow(app, entry, " Bcn");
+}
+
+void RefreshRow(App& app, const std::string& record, std::string_view label) {
+  const std::string& mode = app.screen.screenMode;
+  const int r = app.screen.textRows;
+  const bool latestRow = mode == "LSL" && label == " Bcn";
+  const bool positsRow = mode == "POSITS" && label == " Pos";
+  const int colour = label == " Pos" ? 11 : 10;
+  if (latestRow || positsRow) {
+    const int index = latestRow ? app.lists.currentLatest : app.lists.currentPList;
+    const int first = latestRow ? LatestFirstShown(app) : PositionsFirstShown(app);
+    const int row = index - first + 6;
+    if (row < 1 || row > 22) return;
+    const int messages = MessageLinesShown(app);
+    if (messages > 0 && row >= 24 - messages) return;
+    PrintAt(app, row, 1, Left(record, 80));
+  } else if (mode == "VIEW") {
+    BoxCells(app, r - 1, 2, 78, colour);
+  } else {
+    FramedText(app, r - 1, 1, std::string(label) + ":" + Left(record, 74), colour);
+  }
+}
+
+}  // namespace toka

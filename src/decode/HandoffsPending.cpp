@@ -1,0 +1,58 @@
+// Hand-offs whose code has not landed yet: they do nothing (or give the
+// answer of an idle subsystem) until it does.
+#include "control/App.h"
+#include "decode/Handoffs.h"
+#include "map/Stations.h"
+
+namespace toka {
+
+void ConnectedTerminalLine(App&, const std::string&) {}
+bool TncPortOnTnc(App&) {
+  return false;
+}
+void SendToDevicePort(App&, const std::string&) {}
+
+bool OwnReplotPending(App&) {
+  return false;
+}
+void DecodeNmea(App&, const std::string&, const std::string&) {}
+int LastNmeaStation(App&) {
+  return -1;
+}
+void ConvertGgaFormat(App&, std::string&, int) {}
+void DecodeStationNmea(App&, std::string&, int) {}
+void DecodeArnav(App&, std::string&, int) {}
+
+void AnswerGeneralQuery(App&, const std::string&, int) {}
+void ScheduleWeatherReport(App&, double) {}
+void DecodeRemoteWeather(App&, const std::string&, int) {}
+void DecodeMessage(App&, const std::string&, int) {}
+void DecodeDxCluster(App&, const std::string&, int) {}
+bool WeatherAlarmHolds(App&, const std::string&) {
+  return false;
+}
+void ShowOwnWeather(App&) {}
+void AnnounceInMorse(App&, const std::string&) {}
+void AnnounceGridInMorse(App&, const std::string&) {}
+
+bool MapOutlineDrawing(App&) {
+  return false;
+}
+int LatestFirstShown(App&) {
+  return 0;
+}
+int PositionsFirstShown(App&) {
+  return 0;
+}
+int MessageLinesShown(App&) {
+  return 0;
+}
+
+// Until the map side lands, plotting only records the entry (with its
+// Track Memory point).
+void PlotStation(App& app) {
+  RecordPListEntry(app.lists, app.lists.currentPList, app.lists.plotBuffer,
+                   app.settings.posFilter30ft, [] {});
+}
+
+}  // namespace toka
