@@ -1,7 +1,7 @@
 // TNC bytes into lines, and each line to the VIEW ring and the decoder.
 #include "control/App.h"
 #include "control/Control.h"
-#include "tnc/MonitorHandoff.h"
+#include "decode/MonitorLine.h"
 #include "tnc/PortIo.h"
 #include "tnc/Tnc.h"
 #include "tnc/TncHandoffs.h"
@@ -84,7 +84,7 @@ void ServiceTnc(App& app) {
       PlotGpsRequests(app);
       app.lists.currentPList = decoded;
       PlotDecodedStation(app);
-      line = TakeSecondLine(app);
+      line = app.dec.nextLine;
       if (line.empty()) break;
     }
   }
