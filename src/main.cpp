@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
   try {
     rc = toka::RunProgram(app);
   } catch (const toka::RunEnded&) {
-    rc = 0;
+    // A run ended while the fatal path waited for Enter still failed.
+    rc = app.loop.exitStatus;
   }
   return launch.finish(rc);
 }

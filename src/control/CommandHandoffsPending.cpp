@@ -4,11 +4,7 @@
 
 namespace toka {
 
-void AfterCommand(App&, const std::string&) {}
 void CursorReadoutStep(App&) {}
-void NoteFadeOff(App&) {}
-void RequestQuit(App&) {}
-void MarkMapForRedraw(App&) {}
 // Nothing has been sent yet, so no digipeat check is due.
 TransmitTimes TransmitStatus(const App& app) {
   TransmitTimes t;

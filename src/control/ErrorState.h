@@ -22,11 +22,15 @@ enum ErrorCode : int {
 };
 
 struct ErrorState {
-  int lastError = 0;             // `LastError`
-  std::string fileContext;       // `FileContext`
-  std::string errorTag;          // `ErrorTag`
-  bool fatal = false;            // the fatal path ran; the program ends
+  int lastError = 0;        // `LastError`
+  std::string fileContext;  // `FileContext`: file or port named in file-error texts
+  std::string errorTag;     // `ErrorTag`: "TNCcomms" while the TNC reader runs
+  bool fatal = false;       // the fatal path ran; the program ends
   int fatalCode = 0;
+  // Shown by the fatal dump: the last command or received line ("A$") and
+  // the last scratch text ("c$"), kept by whoever handles them.
+  std::string lastText;
+  std::string scratch;
 };
 
 }  // namespace toka

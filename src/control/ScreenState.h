@@ -2,6 +2,7 @@
 // start-up and by the text-row toggle.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/Platform.h"
@@ -9,20 +10,24 @@
 namespace toka {
 
 struct ScreenState {
-  std::string displayType = "EGA";  // "EGA" or "CGA"
-  int textRows = 25;                 // `TextRows`
-  int maxTextRows = 25;              // `MaxTextRows`
-  double yCentre = 175;              // half the graphics height
-  double verticalScale = 1;          // 350-line design grid -> real screen
-  double rowHeight = 14;             // pixel height of one text row
-  bool twoPages = false;             // `TwoPages`
-  int shownPage = 0;                 // `ShownPage`
-  std::string screenMode = "OTHR";   // "MAP", "POSITS", "VIEW", "BLTNS", ...
+  std::string displayType = "EGA";  // `DisplayType`: "EGA" or "CGA"
+  int textRows = 25;                // `TextRows`
+  int maxTextRows = 25;             // `MaxTextRows`
+  double yCentre = 175;             // half the graphics height
+  double verticalScale = 1;         // 350-line design grid -> real screen
+  double rowHeight = 14;            // pixel height of one text row
+  bool twoPages = false;            // `TwoPages`
+  int shownPage = 0;                // `ShownPage`
+  std::string screenMode = "OTHR";  // "MAP", "POSITS", "VIEW", "BLTNS", ...
   std::string mapListName = "MAPLIST.TOK";
   double borderThreshold = 256;
   double cursorStepScale = 1;
   int morseSpeed = 15;
   std::string version = "6.7";
+  // `MapCentreUnset`: the configuration gave no map centre (both zero).
+  bool mapCentreUnset = true;
+  // The map page must be repainted in full (after the text-row toggle).
+  bool mapRedrawNeeded = false;
 
   // Projection constants computed after the display probe.
   double projA = 175;
@@ -30,10 +35,12 @@ struct ScreenState {
   double projC = 0;
   double projD = 0;
 
-  // Pixel rows used by the prompt and status lines (screen layout).
-  int layoutRows[8] = {};
+  // Pixel rows used by the prompt and status lines, from the top:
+  // (r-7)h, (r-6)h, (r-4)h, (r-3)h, (r-2)h, (r-1)h, (r-1)h-1, r*h-1.
+  std::array<int, 8> layoutRows{};
+  int textColumns = 80;
 
-  // The map cursor image, captured at start-up.
+  // The map cursor image, captured at start-up (`CursorSprite`).
   PixelBlock cursorSprite;
 };
 

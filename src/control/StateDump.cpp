@@ -1,16 +1,119 @@
 #include "control/StateDump.h"
 
 #include "control/App.h"
+#include "core/StateDump.h"
 
 namespace toka {
 
-std::string StateDump(const App&) {
-  static const char* const kSections[] = {"[PLIST]",    "[LATEST]",   "[RAWHDR]",    "[HEARD]",
-                                          "[ALL]",      "[TRACK]",    "[BULLETINS]", "[TRAFFIC]",
-                                          "[INCOMING]", "[OUTGOING]", "[VIEW]",      "[MARKERS]",
-                                          "[MAPVIEW]",  "[TIMERS]",   "[SETTINGS]"};
-  std::string out;
-  for (const char* s : kSections) out += std::string(s) + " count=0\n";
+namespace {
+
+std::string Num(double v) {
+  return Trim(Str(v));
+}
+std::string Flag(bool f) {
+  return f ? "-1" : "0";
+}
+std::string Quoted(std::string_view s) {
+  return "\"" + std::string(s) + "\"";
+}
+
+// name=value pairs on one line.
+class Pairs {
+ public:
+  Pairs& add(std::string_view name, const std::string& value) {
+    if (!text_.empty()) text_ += " ";
+    text_ += std::string(name) + "=" + value;
+    return *this;
+  }
+  std::string line() const { return text_ + "\n"; }
+
+ private:
+  std::string text_;
+};
+
+std::string Outgoing(const App&) {
+  // The outgoing message queue is not kept yet.
+  return "[OUTGOING] count=0\n";
+}
+
+std::string MapView(const App& app) {
+  const Settings& s = app.settings;
+  return "[MAPVIEW]\n" + Pairs()
+                             .add("lat", Num(s.mapLat))
+                             .add("lon", Num(s.mapLon))
+                             .add("range", Num(s.mapRange))
+                             .add("cursor_lat", Num(s.mapLat))
+                             .add("cursor_lon", Num(s.mapLon))
+                             .line();
+}
+
+std::string Timers(const App& app) {
+  const LoopState& l = app.loop;
+  return "[TIMERS]\n" + Pairs()
+                            .add("last_housekeeping", Num(l.lastHousekeeping))
+                            .add("pending_plot_time", Num(l.pendingPlotTime))
+                            .add("pending_plot_index", std::to_string(l.pendingPlotIndex))
+                            .add("last_key", Num(l.lastKeyTime))
+                            .add("last_device_service", Num(l.lastDeviceService))
+                            .add("last_wxdf_read", Num(l.lastWxDfRead))
+                            .add("last_channel_sample", Num(l.lastChannelSample))
+                            .add("last_bulletin_notice", Num(l.lastBulletinNotice))
+                            .add("fade_off", Num(l.fadeOffTime))
+                            .add("netcon", Flag(l.netcon))
+                            .add("netcon_period", Num(l.netconPeriod))
+                            .add("last_netcon_step", Num(l.lastNetconStep))
+                            .add("screen_saved", Flag(l.screenSaved))
+                            .add("new_bulletin", Flag(l.newBulletin))
+                            .add("tx_delay_unit", std::to_string(l.txDelayUnit))
+                            .add("passes", std::to_string(l.passes))
+                            .line();
+}
+
+std::string SettingsSection(const App& app) {
+  const Settings& s = app.settings;
+  const ScreenState& sc = app.screen;
+  const ErrorState& e = app.err;
+  return "[SETTINGS]\n" + Pairs()
+                              .add("own_call", Quoted(s.ownCall))
+                              .add("config", Quoted(s.configFileName))
+                              .add("tnc_port", Quoted(s.tncPort))
+                              .add("tnc_in_use", Flag(s.tncInUse))
+                              .add("tnc_baud", Quoted(s.tncBaud))
+                              .add("port_mode", Quoted(s.portMode))
+                              .add("device_port", Quoted(s.devicePort))
+                              .add("gps", Flag(s.gps))
+                              .add("hf", Flag(s.hf))
+                              .add("beeps_off", Flag(s.beepsOff))
+                              .add("screen_saver", Flag(s.screenSaver))
+                              .add("first_run", Flag(s.firstRun))
+                              .add("display", Quoted(sc.displayType))
+                              .add("text_rows", std::to_string(sc.textRows))
+                              .add("max_text_rows", std::to_string(sc.maxTextRows))
+                              .add("row_height", Num(sc.rowHeight))
+                              .add("y_centre", Num(sc.yCentre))
+                              .add("two_pages", Flag(sc.twoPages))
+                              .add("screen_mode", Quoted(sc.screenMode))
+                              .add("map_list", Quoted(sc.mapListName))
+                              .add("map_centre_unset", Flag(sc.mapCentreUnset))
+                              .add("last_error", std::to_string(e.lastError))
+                              .add("file_context", Quoted(e.fileContext))
+                              .add("fatal", Flag(e.fatal))
+                              .line();
+}
+
+}  // namespace
+
+std::string StateDump(const App& app) {
+  std::string lists = DumpCoreLists(app.lists);
+  // The outgoing queue goes between the incoming messages and the VIEW
+  // buffer. Record lines start with their index, so only the header line
+  // starts with "[VIEW]".
+  std::size_t view = lists.rfind("\n[VIEW] ");
+  view = view == std::string::npos ? lists.size() : view + 1;
+  std::string out = lists.substr(0, view) + Outgoing(app) + lists.substr(view);
+  out += MapView(app);
+  out += Timers(app);
+  out += SettingsSection(app);
   return out;
 }
 

@@ -4,6 +4,8 @@
 // the few values that live from one line to the next.
 #pragma once
 
+#include "map/symbols/SymbolTables.h"
+
 #include <array>
 #include <string>
 
@@ -29,7 +31,6 @@ constexpr int kCompressed = 99;
 // station.
 constexpr int kWeatherAlarm = 12;
 
-constexpr const char* kDefaultSsidSymbols = "aBfbYX's>SOjRkv";
 
 struct DecodeState {
   LineHeader header;
@@ -49,7 +50,7 @@ struct DecodeState {
   double lastSatFacility = 0;  // last packet from a "SATFAC" source
 
   // Symbols chosen by SSID 1..15 (replaceable by a "!TOKA1<" packet).
-  std::string ssidSymbols = kDefaultSsidSymbols;
+  std::string ssidSymbols = std::string(kDefaultSsidSymbols);
 
   // The DX mail list (in the raw-header storage while DX-cluster mode is
   // on): the time of its newest line and the pending sort.

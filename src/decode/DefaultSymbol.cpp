@@ -1,4 +1,5 @@
 #include "decode/DefaultSymbol.h"
+#include "map/symbols/SymbolTables.h"
 
 #include "control/App.h"
 #include "core/Text.h"
@@ -9,8 +10,7 @@ char SsidSymbol(const std::string& callField, const std::string& table) {
   const int dash = InStr(callField, "-");
   const double ssid = dash > 0 ? Val(Mid(callField, dash + 1, 2)) : Val(Left(callField, 2));
   const int n = static_cast<int>(ssid);
-  if (n >= 1 && n <= 15 && n == ssid && n <= static_cast<int>(table.size())) return At(table, n);
-  return '/';
+  return n == ssid ? SsidSymbol(std::string_view(table), n) : '/';
 }
 
 char DefaultSymbol(App& app) {

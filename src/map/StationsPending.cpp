@@ -9,6 +9,7 @@ void DrawAllStations(App&) {}
 void FilterBanner(App&) {}
 void HookAtCursor(App&) {}
 void BrowseStations(App&, int) {}
+void PlotStation(App&) {}
 void ShowStation(App&, int) {}
 Single AgeHours(const App&, const std::string&) { return 0; }
 

@@ -100,7 +100,7 @@ TEST_F(DecodeTest, PositionIsPlottedIntoThePListWithTrack) {
 }
 
 TEST(SsidSymbolTest, TableBySsid) {
-  const std::string table = kDefaultSsidSymbols;
+  const std::string table(kDefaultSsidSymbols);
   EXPECT_EQ(SsidSymbol("N0CALL-9  ", table), '>');
   EXPECT_EQ(SsidSymbol("N0CALL-1  ", table), 'a');
   EXPECT_EQ(SsidSymbol("N0CALL-15 ", table), 'v');
