@@ -5,9 +5,13 @@
 
 namespace toka {
 
-void ConnectedTerminalLine(App& app, const std::string& line) { TncTerminal(app, "T", line); }
+void ConnectedTerminalLine(App& app, const std::string& line) {
+  TncTerminal(app, "T", line);
+}
 
-bool TncPortOnTnc(App& app) { return app.tnc.tncPort && app.tnc.tncPort->dtr(); }
+bool TncPortOnTnc(App& app) {
+  return app.tnc.tncPort && app.tnc.tncPort->dtr();
+}
 
 void SendToDevicePort(App& app, const std::string& text) {
   if (app.tnc.devicePort) app.tnc.devicePort->write(text);

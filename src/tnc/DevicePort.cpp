@@ -37,11 +37,6 @@ std::string ReadDeviceLine(App& app, SerialPort& port, double start) {
 
 }  // namespace
 
-bool NmeaFixDue(App& app) {
-  return DeviceWaiting(app) > kNmeaMinWaiting &&
-         Since(app, app.tnc.lastDeviceService) > app.settings.devicePeriod;
-}
-
 void ReadNmeaFix(App& app) {
   TopRowNotice(app, " Getting NMEA fix... ", 10);
   if (SerialPort* port = app.tnc.devicePort.get()) {
@@ -55,7 +50,6 @@ void ReadNmeaFix(App& app) {
       fix = DecodeNmeaFix(app, line, Left(app.lists.plist[0], 10));
     }
   }
-  Housekeeping(app);
 }
 
 void HspStep(App& app) {
@@ -63,7 +57,7 @@ void HspStep(App& app) {
   if (!port) return;
   bool dtrHigh = port->dtr();
   double now = app.plat.clock().timer();
-  if (dtrHigh && Since(app, app.tnc.lastDeviceService) > app.settings.devicePeriod) {
+  if (dtrHigh && Since(app, app.loop.lastDeviceService) > app.settings.devicePeriod) {
     TopRowNotice(app, " Toggling for NMEA...", 10);
     port->setDtr(false);
     app.tnc.hspSwitchTime = now;
@@ -71,7 +65,7 @@ void HspStep(App& app) {
   if (!dtrHigh && Since(app, app.tnc.hspSwitchTime) > kHspWindow) {
     port->setDtr(true);
     port->setRts(true);
-    app.tnc.lastDeviceService = now;
+    app.loop.lastDeviceService = S(now);
   }
 }
 
@@ -81,7 +75,7 @@ void EndHspWindow(App& app, bool gotFix) {
     port->setDtr(true);
     port->setRts(true);
   }
-  app.tnc.lastDeviceService = app.plat.clock().timer();
+  app.loop.lastDeviceService = S(app.plat.clock().timer());
   FlushTnc(app);
 }
 

@@ -42,7 +42,9 @@ void StoreInViewRing(App& app, const std::string& line) {
   l.viewNext = (l.viewNext + 1) % kViewRingSize;
 }
 
-bool CompleteLineWaiting(App& app) { return app.tnc.partial.find('\r') != std::string::npos; }
+bool CompleteLineWaiting(App& app) {
+  return app.tnc.partial.find('\r') != std::string::npos;
+}
 
 }  // namespace
 

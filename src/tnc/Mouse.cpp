@@ -3,6 +3,7 @@
 // two 128-191).
 #include "control/App.h"
 #include "control/Hooks.h"
+#include "control/LoopHandoffs.h"
 #include "map/MapView.h"
 #include "screens/ListScreens.h"
 #include "tnc/PortIo.h"
@@ -21,7 +22,9 @@ int ReadByte(App& app, SerialPort& port) {
   return b.empty() ? -1 : static_cast<unsigned char>(b[0]);
 }
 
-int Signed(int movement) { return movement > 127 ? movement - 256 : movement; }
+int Signed(int movement) {
+  return movement > 127 ? movement - 256 : movement;
+}
 
 bool InTopLeftCorner(App& app) {
   int x = 0, y = 0;
@@ -94,7 +97,7 @@ void ReadMouseReports(App& app) {
 }
 
 std::string MouseMenuKey(App& app) {
-  if (!app.settings.mouse || DeviceWaiting(app) <= 2) return "";
+  if (!app.settings.mouse || DeviceBytesWaiting(app) <= 2) return "";
   return ReadMouseReport(app).command;
 }
 

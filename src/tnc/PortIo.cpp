@@ -16,8 +16,12 @@ std::string TakeWaiting(App& app, SerialPort& port, int max) {
   return port.read(max);
 }
 
-double Since(App& app, double then) { return std::fabs(app.plat.clock().timer() - then); }
+double Since(App& app, double then) {
+  return std::fabs(app.plat.clock().timer() - then);
+}
 
-void WaitALittle(App& app) { app.plat.clock().sleep(0.005); }
+void WaitALittle(App& app) {
+  app.plat.clock().sleep(0.005);
+}
 
 }  // namespace toka

@@ -23,8 +23,7 @@ void BeaconQuestion(App& app) {
   int r = app.screen.textRows;
   SendTnc(app, "\x03");
   app.plat.sound().beep();
-  Show(app, r - 3,
-       "TOKA has enabled your TNC BEACON (with your position) every 20 mins (B E 120)");
+  Show(app, r - 3, "TOKA has enabled your TNC BEACON (with your position) every 20 mins (B E 120)");
   // The answer is typed at column 74, over the blanks that end the question.
   const std::string question =
       "To SILENCE your BEACON, enter 0.  Or enter a new value (if not 120)          ";
@@ -36,7 +35,8 @@ void BeaconQuestion(App& app) {
 
 void RestoreNotices(App& app) {
   int top = app.screen.textRows - 12;
-  Show(app, top, " TOKA  has modified the following TNC parameters:  ECHO, MCOM, BK, MSTAMP, FLOW ");
+  Show(app, top,
+       " TOKA  has modified the following TNC parameters:  ECHO, MCOM, BK, MSTAMP, FLOW ");
   Show(app, top + 1,
        " HEADERLINE, LFADD, SCRN, and  AUTOLF.   It will restore these to your settings ");
   Show(app, top + 2,
@@ -62,7 +62,8 @@ void PrepareQuitRestore(App& app) {
 }
 
 void RestoreTncOnQuit(App& app) {
-  if (!app.tnc.restoreFile) app.tnc.restoreFile = app.plat.files().open(kRestoreFile, FileMode::Read);
+  if (!app.tnc.restoreFile)
+    app.tnc.restoreFile = app.plat.files().open(kRestoreFile, FileMode::Read);
   if (app.tnc.tncPort) {
     BeaconQuestion(app);
     if (InStr(UCase(app.settings.unprotoPath), "GATE") > 0) SendTnc(app, "UN TOKA VIA RELAY\r");

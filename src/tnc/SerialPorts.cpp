@@ -3,6 +3,7 @@
 
 #include "control/App.h"
 #include "control/Control.h"
+#include "control/LoopHandoffs.h"
 #include "control/Prompt.h"
 #include "tnc/Tnc.h"
 
@@ -63,7 +64,6 @@ void OpenPorts(App& app) {
   Settings& s = app.settings;
   if (s.tncInUse && s.tncPort != "NONE") {
     app.tnc.tncPort = OpenOne(app, s.tncPort, s.tncBaud, kTncReceiveBuffer);
-    if (app.tnc.tncPort) InitialiseTnc(app);
   }
   if (s.baud600) s.deviceBaud = "600";
   if (AnyDevice(s) && s.devicePort != "NONE")
@@ -75,8 +75,12 @@ void ClosePorts(App& app) {
   app.tnc.devicePort.reset();
 }
 
-int TncWaiting(App& app) { return app.tnc.tncPort ? app.tnc.tncPort->waiting() : 0; }
-int DeviceWaiting(App& app) { return app.tnc.devicePort ? app.tnc.devicePort->waiting() : 0; }
+int TncBytesWaiting(App& app) {
+  return app.tnc.tncPort ? app.tnc.tncPort->waiting() : 0;
+}
+int DeviceBytesWaiting(App& app) {
+  return app.tnc.devicePort ? app.tnc.devicePort->waiting() : 0;
+}
 
 void SendTnc(App& app, std::string_view bytes) {
   if (app.tnc.tncPort) app.tnc.tncPort->write(bytes);
@@ -96,7 +100,9 @@ std::string CleanTncText(std::string_view text) {
   return out;
 }
 
-void SendTncText(App& app, std::string_view text) { SendTnc(app, CleanTncText(text)); }
+void SendTncText(App& app, std::string_view text) {
+  SendTnc(app, CleanTncText(text));
+}
 
 void TopRowNotice(App& app, const std::string& text, int colour) {
   Display& d = app.plat.display();

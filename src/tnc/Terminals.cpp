@@ -71,7 +71,7 @@ void Backspace(Display& d) {
 bool TerminalLoop(App& app) {
   Display& d = app.plat.display();
   Clock& clock = app.plat.clock();
-  double idleLimit = 120 + 120 * app.tnc.txDelayUnit;
+  double idleLimit = 120 + 120 * app.loop.txDelayUnit;
   double lastKey = clock.timer();
   bool afterBackspace = false;
   for (;;) {

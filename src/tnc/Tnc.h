@@ -11,17 +11,14 @@ namespace toka {
 struct App;
 
 // --- ports -------------------------------------------------------------------
-// Opens the TNC port (and initialises the TNC) and the device port as the
-// settings ask; a port with no device yet is offered ChoosePortDevice first.
+// Opens the TNC port and the device port as the settings ask; a port with
+// no device yet is offered ChoosePortDevice first. InitialiseTnc follows.
 void OpenPorts(App& app);
 void ClosePorts(App& app);
 // When the port ("COM1:".."COM4:") has no device in the port map, lists the
 // serial devices of the machine, asks for one and keeps the answer in the
 // program's own settings. False when the port still has no device.
 bool ChoosePortDevice(App& app, const std::string& port);
-// Bytes waiting on the TNC port and on the device port (0 when not open).
-int TncWaiting(App& app);
-int DeviceWaiting(App& app);
 
 // Writes program text to the TNC as it stands (commands, Ctrl-C, typed keys).
 void SendTnc(App& app, std::string_view bytes);
@@ -41,9 +38,8 @@ void ServiceTnc(App& app);
 void FlushTnc(App& app);
 
 // --- device port ---------------------------------------------------------------
-// True when the main loop's GPS step is due (more than 40 bytes waiting and
-// the device period elapsed since the last device service).
-bool NmeaFixDue(App& app);
+// Reads NMEA sentences for up to 3 s to obtain a fix (the main loop's GPS
+// step, which runs the housekeeping after it).
 void ReadNmeaFix(App& app);
 void HspStep(App& app);
 // The end of an HSP window, called by the NMEA decoder on a fix (or when the

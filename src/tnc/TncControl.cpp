@@ -14,7 +14,9 @@ namespace {
 
 const char kCtrlC[] = "\x03";
 
-std::string OwnCall(App& app) { return RTrim(Left(app.lists.plist[0], 9)); }
+std::string OwnCall(App& app) {
+  return RTrim(Left(app.lists.plist[0], 9));
+}
 
 // The query longitude sign flag follows the PC date.
 void SetQuerySign(App& app) {
@@ -117,8 +119,8 @@ void UnprotoDialog(App& app) {
   SendTnc(app, kCtrlC);
   DrawStatusLine(app);
   ReadUnprotoPath(app);
-  std::string typed = Trim(InputLine(
-      app, "Currently via " + app.settings.unprotoPath + ".  Enter new path, or NONE? "));
+  std::string typed = Trim(
+      InputLine(app, "Currently via " + app.settings.unprotoPath + ".  Enter new path, or NONE? "));
   BlankPromptRow(app);
   if (!typed.empty()) {
     SendUnproto(app, typed);

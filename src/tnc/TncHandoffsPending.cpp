@@ -4,12 +4,18 @@
 
 namespace toka {
 
-bool DecodeNmeaFix(App&, const std::string&, const std::string&) { return false; }
+bool DecodeNmeaFix(App&, const std::string&, const std::string&) {
+  return false;
+}
 void ClearGpsPlotRequests(App&) {}
 void PlotGpsRequests(App&) {}
-bool ZoomBarOpen(App&) { return false; }
+bool ZoomBarOpen(App&) {
+  return false;
+}
 void PickZoomFactor(App&) {}
 void OpenZoomBar(App&) {}
-void MapCursorPixel(App&, int& x, int& y) { x = 320, y = 175; }
+void MapCursorPixel(App&, int& x, int& y) {
+  x = 320, y = 175;
+}
 
 }  // namespace toka

@@ -30,8 +30,6 @@ struct TncState {
 
   bool mouseButtonHandled = false;  // the last mouse call handled a button
   double hspSwitchTime = 0;         // DTR dropped for the GPS at this clock
-  double lastDeviceService = 0;     // last GPS read, street-map output or HSP switch back
-  Single txDelayUnit = 1;           // 2 on HF, 1 otherwise (set by the housekeeping)
 };
 
 }  // namespace toka

@@ -75,7 +75,7 @@ TEST(MouseReport, RightClickOnAListPagesDown) {
 TEST(HspStep, LendsThePortToTheGpsForTwoSecondsAtMost) {
   Station s;
   s.app.settings.devicePeriod = 30;
-  s.app.tnc.lastDeviceService = s.now();
+  s.app.loop.lastDeviceService = S(s.now());
   HspStep(s.app);
   EXPECT_TRUE(s.tnc->dtr());  // the period has not run yet
   s.platform.clock().sleep(31);
@@ -89,7 +89,7 @@ TEST(HspStep, LendsThePortToTheGpsForTwoSecondsAtMost) {
   HspStep(s.app);
   EXPECT_TRUE(s.tnc->dtr());
   EXPECT_TRUE(s.tnc->rts());
-  EXPECT_NEAR(s.app.tnc.lastDeviceService, s.now(), 1e-6);
+  EXPECT_NEAR(s.app.loop.lastDeviceService, s.now(), 1e-2);
 }
 
 TEST(HspStep, AFixEndsTheWindowEarlyAndFlushes) {
@@ -111,9 +111,6 @@ TEST(NmeaFix, SkipsStaleBytesAndStopsWhenFewRemain) {
   std::string data;
   while (data.size() < 700) data += sentence;
   s.device->arrive(data);
-  s.app.settings.devicePeriod = 30;
-  s.app.tnc.lastDeviceService = s.now() - 40;
-  EXPECT_TRUE(NmeaFixDue(s.app));
   ReadNmeaFix(s.app);
   EXPECT_LT(s.device->waiting(), 40);
   EXPECT_EQ(s.app.lists.currentPList, 0);

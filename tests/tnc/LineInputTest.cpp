@@ -21,7 +21,11 @@ TEST(LineAssembly, CutsAtCarriageReturnsAndStripsLeadingControls) {
       {"split over chunks", {"AB", "C\r\n", "DEF\r"}, {"ABC", "DEF"}},
       {"controls before text", {"\x01\x07\n  X\r"}, {"  X"}},
       {"only controls", {"\n\n\r"}, {""}},
-      {"bytes above 127 stay", {"\xb0" "C\r"}, {"\xb0" "C"}},
+      {"bytes above 127 stay",
+       {"\xb0"
+        "C\r"},
+       {"\xb0"
+        "C"}},
       {"overlong line is cut", {longText + "\r"}, {std::string(512, 'A'), std::string(88, 'A')}},
   };
   for (const auto& c : cases) {
@@ -103,7 +107,9 @@ TEST(SendTncText, ControlCharactersFromPacketsNeverReachTheTnc) {
     std::string in, out;
   } cases[] = {
       {"plain text 123", "plain text 123"},
-      {"stop\x03" "CONV", "stop CONV"},
+      {"stop\x03"
+       "CONV",
+       "stop CONV"},
       {"a\rUNPROTO X\r", "a UNPROTO X "},
       {std::string("nul\0x", 5), "nul x"},
       {"\x18\x19\x16\x7f", "    "},

@@ -84,7 +84,8 @@ class PacedClock : public Clock {
 
 class PacedPlatform : public Platform {
  public:
-  explicit PacedPlatform(const HeadlessPlatform::Options& o) : headless(o), clock_(headless.clock()) {}
+  explicit PacedPlatform(const HeadlessPlatform::Options& o)
+      : headless(o), clock_(headless.clock()) {}
   Display& display() override { return headless.display(); }
   Keyboard& keyboard() override { return headless.keyboard(); }
   Ports& ports() override { return headless.ports(); }

@@ -58,10 +58,10 @@ struct Link {
   App app;
 };
 
-const Writes kCommonTail = {
-    "Echo off<CR>",   "FLow off<CR>",    "PACLen 128<CR>", "MSTamp off<CR>",
-    "NEWmode off<CR>", "MRPT ON<CR>",    "HEA off<CR>",    "DIGi on<CR>",
-    "B E 0<CR>",      "UN TOKA VIA RELAY<CR>", "MYCALL N0CALL-9<CR>"};
+const Writes kCommonTail = {"Echo off<CR>",          "FLow off<CR>",       "PACLen 128<CR>",
+                            "MSTamp off<CR>",        "NEWmode off<CR>",    "MRPT ON<CR>",
+                            "HEA off<CR>",           "DIGi on<CR>",        "B E 0<CR>",
+                            "UN TOKA VIA RELAY<CR>", "MYCALL N0CALL-9<CR>"};
 
 Writes Join(std::initializer_list<Writes> parts) {
   Writes out;
@@ -70,7 +70,7 @@ Writes Join(std::initializer_list<Writes> parts) {
 }
 
 TEST(SimTnc, InitialisationSequenceOfEachDialect) {
-  const Writes common = {"EXP on<CR>", "SCR 0<CR>",   "LFadd off<CR>",
+  const Writes common = {"EXP on<CR>",     "SCR 0<CR>",    "LFadd off<CR>",
                          "AUTOLF off<CR>", "MCOM off<CR>", "MON ON<CR>"};
   struct Case {
     const char* dialect;
@@ -86,6 +86,7 @@ TEST(SimTnc, InitialisationSequenceOfEachDialect) {
   for (const auto& c : cases) {
     Link link(c.dialect);
     OpenPorts(link.app);
+    InitialiseTnc(link.app);
     ASSERT_TRUE(link.app.tnc.tncPort) << link.app.tnc.openError;
     EXPECT_EQ(link.platform.tncWrites(), c.want) << c.dialect;
     // The TNC took the path: it answers with it.
@@ -103,6 +104,7 @@ TEST(SimTnc, HfOnAKamSelectsItsHfPortFirstAndForcesEcho) {
   link.app.settings.unprotoPath = "NONE";
   link.app.settings.alias = "WIDE";
   OpenPorts(link.app);
+  InitialiseTnc(link.app);
   EXPECT_EQ(link.from("~a"), (Writes{"~a<CR>", "MAX 1<CR>", "AX25 off<CR>", "TXD 50<CR>",
                                      "MYA ECHO<CR>", "conv<CR>"}));
   EXPECT_TRUE(link.wrote("UN TOKA VIA NONE<CR>"));
@@ -122,6 +124,7 @@ TEST(SimTnc, UnprotoDialogSendsThePathOrNoneWithoutVia) {
   for (const auto& c : cases) {
     Link link("common", std::string(c.typed) + "{Enter}");
     OpenPorts(link.app);
+    InitialiseTnc(link.app);
     link.settle();
     UnprotoDialog(link.app);
     EXPECT_TRUE(link.wrote(c.sent)) << c.typed;
@@ -136,6 +139,7 @@ TEST(SimTnc, UnprotoDialogSendsThePathOrNoneWithoutVia) {
 TEST(SimTnc, BeaconCheckFindsTheCommandPrompt) {
   Link link("common");
   OpenPorts(link.app);
+  InitialiseTnc(link.app);
   link.settle();
   link.app.tnc.beaconCommand = "BT hello";
   EXPECT_TRUE(CheckTncAndSendBeacon(link.app));
@@ -153,9 +157,13 @@ TEST(SimTnc, QuitRestoresTheTncFromTheRestoreFile) {
     const char* answer;
     Writes want;
   } cases[] = {
-      {"lines after the first", "my settings\r\nMON ON\r\nECHO ON\r\n", "0",
+      {"lines after the first",
+       "my settings\r\nMON ON\r\nECHO ON\r\n",
+       "0",
        {"^C", "B E 0<CR>", "MON ON<CR>", "ECHO ON<CR>", "AUTOLF ON<CR><LF>"}},
-      {"one line sends nothing from the file", "only a title\r\n", "",
+      {"one line sends nothing from the file",
+       "only a title\r\n",
+       "",
        {"^C", "B E 120<CR>", "AUTOLF ON<CR><LF>"}},
       {"missing file", nullptr, "60", {"^C", "B E 60<CR>", "AUTOLF ON<CR><LF>"}},
   };
@@ -163,6 +171,7 @@ TEST(SimTnc, QuitRestoresTheTncFromTheRestoreFile) {
     Link link("common", std::string(c.answer) + "{Enter}");
     if (c.file) link.home.write("RESTORE.TNC", c.file);
     OpenPorts(link.app);
+    InitialiseTnc(link.app);
     std::size_t before = link.platform.tncWrites().size();
     PrepareQuitRestore(link.app);
     RestoreTncOnQuit(link.app);
@@ -181,6 +190,7 @@ TEST(SimTnc, BeaconCheckReportsASilentTnc) {
   app.settings.tncInUse = true;
   app.settings.tncPort = "COM1:";
   OpenPorts(app);
+  InitialiseTnc(app);
   ASSERT_TRUE(app.tnc.tncPort);
   EXPECT_FALSE(CheckTncAndSendBeacon(app));
   std::string notice;
@@ -193,6 +203,7 @@ TEST(SimTnc, QuitOnAnAeaWithAGatewayPath) {
   Link link("aea", "{Enter}");
   link.app.settings.unprotoPath = "GATE,WIDE";
   OpenPorts(link.app);
+  InitialiseTnc(link.app);
   PrepareQuitRestore(link.app);
   RestoreTncOnQuit(link.app);
   EXPECT_EQ(link.from("B E 120"),

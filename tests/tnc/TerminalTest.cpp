@@ -8,7 +8,9 @@ namespace {
 
 using testing::Station;
 
-const std::string kExit = "\x03" "Echo OFF\rFLOW off\rMCON off\rD\rCONV\r";
+const std::string kExit =
+    "\x03"
+    "Echo OFF\rFLOW off\rMCON off\rD\rCONV\r";
 
 TEST(TncTerminal, KeysGoToTheTncAndEscapeSendsTheExitSequence) {
   Station s("ab{Bksp}c{Esc}");
@@ -28,13 +30,16 @@ TEST(TncTerminal, AltXLeavesWithoutTheExitSequence) {
 TEST(TncTerminal, ConnectNoticePreparesTheTncForConverse) {
   Station s("{Esc}");
   TncTerminal(s.app, "T", "*** CONNECTED to W1AW");
-  EXPECT_EQ(s.tnc->written(), "\x03" "FLOW on\rBK off\rEcho ON\rK\r" + kExit);
+  EXPECT_EQ(s.tnc->written(),
+            "\x03"
+            "FLOW on\rBK off\rEcho ON\rK\r" +
+                kExit);
   EXPECT_EQ(s.platform.soundLog().events().size(), 9u);
 }
 
 TEST(TncTerminal, IdleTerminalLeavesByItselfAfterTheIdleLimit) {
   Station s;
-  s.app.tnc.txDelayUnit = 1;
+  s.app.loop.txDelayUnit = 1;
   double start = s.now();
   TncTerminal(s.app, "T", "");
   EXPECT_NEAR(s.now() - start, 240, 1);
