@@ -14,6 +14,7 @@
 #include "df/DfState.h"
 #include "files/FilesState.h"
 #include "map/MapState.h"
+#include "map/stations/StationsState.h"
 #include "platform/Platform.h"
 #include "screens/ScreensState.h"
 #include "tnc/TncState.h"
@@ -36,6 +37,7 @@ struct App {
   DecodeState dec;
   DevicesState dev;
   MapState map;
+  StationsState stations;
   ScreensState scr;
   FilesState files;
   DfState df;

@@ -37,8 +37,6 @@ bool HookNextWxStation(App&) {
 void StepCursor(App&, int, int) {}
 void Toggle3D(App&) {}
 void RepaintBorders(App&) {}
-void SetShowAll(App&, bool) {}
-void SetShowSelection(App&, const std::string&) {}
 bool ShowMapPage(App&) {
   return false;
 }

@@ -186,7 +186,7 @@ bool WriteConfigFile(App& app, const std::string& name) {
     ok = file->close() && ok;
   }
   // The old file is replaced only by a complete new one.
-  if (ok) ok = fs.rename(temp, name) || (fs.remove(name) && fs.rename(temp, name));
+  if (ok) ok = fs.replace(temp, name);
   if (!ok) {
     fs.remove(temp);
     app.err.lastError = kErrDeviceIo;

@@ -175,6 +175,8 @@ void FirstRunSetup(App& app) {
   s.firstRun = true;
   s.autoLog = false;
   s.queryRepeat = 2;
+  // Keep the answers: the next start reads them instead of asking again.
+  WriteConfigFile(app, s.configFileName);
 }
 
 }  // namespace toka

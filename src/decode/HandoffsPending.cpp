@@ -42,11 +42,4 @@ int MessageLinesShown(App&) {
   return 0;
 }
 
-// Until the map side lands, plotting only records the entry (with its
-// Track Memory point).
-void PlotStation(App& app) {
-  RecordPListEntry(app.lists, app.lists.currentPList, app.lists.plotBuffer,
-                   app.settings.posFilter30ft, [] {});
-}
-
 }  // namespace toka

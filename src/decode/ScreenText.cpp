@@ -8,26 +8,6 @@
 
 namespace toka {
 
-void PrintAt(App& app, int row, int column, std::string_view text) {
-  Display& d = app.plat.display();
-  d.locate(row, column);
-  d.print(text, false);
-}
-
-void BoxCells(App& app, int row, int column, int len, int colour) {
-  const double h = app.screen.rowHeight;
-  const int x1 = (column - 1) * 8;
-  const int x2 = (column - 1 + len) * 8 - 1;
-  app.plat.display().box(x1, static_cast<int>((row - 1) * h), x2, static_cast<int>(row * h) - 1,
-                         colour, false);
-}
-
-void FramedText(App& app, int row, int column, std::string_view text, int colour) {
-  std::string shown = Left(text, 81 - column);
-  PrintAt(app, row, column, shown);
-  BoxCells(app, row, column, static_cast<int>(shown.size()), colour);
-}
-
 void BottomRowEcho(App& app, int column, std::string_view text) {
   if (app.screen.screenMode == "VIEW" || app.lists.hooked >= 0 || MapOutlineDrawing(app)) return;
   const int row = app.screen.textRows;

@@ -4,16 +4,11 @@
 
 #include <string_view>
 
+#include "control/TextOut.h"
+
 namespace toka {
 
 struct App;
-
-// Writes text at a text row and column without a line end.
-void PrintAt(App& app, int row, int column, std::string_view text);
-// Outline box around len text cells from (row, column).
-void BoxCells(App& app, int row, int column, int len, int colour);
-// PrintAt, then BoxCells around what was written.
-void FramedText(App& app, int row, int column, std::string_view text, int colour);
 
 // Writes text on the bottom text row from column c (blanking the row first
 // when c > 2), cut to 80 - c characters; nothing while the VIEW screen is

@@ -172,6 +172,11 @@ class FileSystem {
   virtual bool exists(const std::string& name) = 0;
   virtual bool remove(const std::string& name) = 0;
   virtual bool rename(const std::string& from, const std::string& to) = 0;
+  // Puts from in the place of to in one step, so that to is either the old
+  // or the new file, never lost (rename refuses an existing target).
+  virtual bool replace(const std::string& from, const std::string& to) {
+    return rename(from, to) || (remove(to) && rename(from, to));
+  }
   virtual bool makeDir(const std::string& name) = 0;
   // Names (as DOS-style names relative to the home) matching a pattern
   // such as "BAKS\*.BK".

@@ -34,12 +34,6 @@ void CloseListScreen(App& app, int colour) {
   if (app.screen.textRows == 43) app.plat.display().box(0, 0, 639, RowY(app, 22.5), colour, false);
 }
 
-void PrintAt(App& app, int row, int column, std::string_view text) {
-  Display& d = app.plat.display();
-  d.locate(row, column);
-  d.print(text, false);
-}
-
 void PrintRow(App& app, std::string_view text) {
   app.plat.display().print(text, true);
 }

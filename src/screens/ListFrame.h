@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "control/TextOut.h"
+
 namespace toka {
 
 struct App;
@@ -20,8 +22,6 @@ void ClearListScreen(App& app);
 void OpenListScreen(App& app, std::string_view mode, int bandColour);
 // In 43-row mode, the outline that closes the list in the upper half.
 void CloseListScreen(App& app, int colour);
-// Text at a row and column, the cursor left after it.
-void PrintAt(App& app, int row, int column, std::string_view text);
 // One entry row at the cursor, ending the line.
 void PrintRow(App& app, std::string_view text);
 // An outline box around text row `row` over the pixel columns x1..x2.

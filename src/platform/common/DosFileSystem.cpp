@@ -164,6 +164,21 @@ bool DosFileSystem::rename(const std::string& from, const std::string& to) {
   return !ec;
 }
 
+bool DosFileSystem::replace(const std::string& from, const std::string& to) {
+  auto a = resolve(from);
+  if (!a) return false;
+  auto b = resolve(to);
+  if (!b) return false;
+  std::error_code ec;
+  if (!fs::exists(*a, ec)) {
+    error_ = FileError::NotFound;
+    return false;
+  }
+  fs::rename(*a, *b, ec);  // atomic on one file system
+  error_ = ec ? FileError::Access : FileError::None;
+  return !ec;
+}
+
 bool DosFileSystem::makeDir(const std::string& name) {
   auto path = resolve(name);
   if (!path) return false;

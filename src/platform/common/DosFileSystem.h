@@ -18,6 +18,7 @@ class DosFileSystem : public FileSystem {
   bool exists(const std::string& name) override;
   bool remove(const std::string& name) override;
   bool rename(const std::string& from, const std::string& to) override;
+  bool replace(const std::string& from, const std::string& to) override;
   bool makeDir(const std::string& name) override;
   std::vector<std::string> list(const std::string& pattern) override;
   std::string homePath() const override { return home_.string(); }

@@ -1,0 +1,13 @@
+// Stand-ins for work whose owning code does not exist yet.
+#include "control/App.h"
+#include "map/MapHandoffs.h"
+
+namespace toka {
+
+void SetSsidSymbolTable(App&, std::string_view) {}
+void StopProgram(App&) {}
+void DrawDfPlot(App&) {}
+void FirstRunPositionPrompt(App&) {}
+void DrawMessageMarks(App&) {}
+
+}  // namespace toka

@@ -1,0 +1,50 @@
+// The map side of a P-List update: the old position in the trail colour,
+// the record stored, the map following a tracked station, the new position.
+#include "control/App.h"
+#include "core/Position.h"
+#include "map/MapGeometry.h"
+#include "map/MapView.h"
+#include "map/Stations.h"
+#include "map/stations/StationDisplay.h"
+#include "map/stations/StationHandoffs.h"
+
+namespace toka {
+
+namespace {
+
+// Reports holding "%" or "&" in the type, time or position columns are
+// not positions and are neither stored nor drawn.
+bool NotAPosition(const std::string& record) {
+  const std::string head = Mid(record, 18, 26);
+  return head.find_first_of("%&") != std::string::npos;
+}
+
+}  // namespace
+
+void PlotStation(App& app) {
+  StationLists& l = app.lists;
+  const int i = l.currentPList;
+  const std::string record = l.plotBuffer;
+  if (i < 0 || i >= kPListSlots || NotAPosition(record)) return;
+  const bool onMap = app.screen.screenMode == "MAP" || app.screen.twoPages;
+  const std::string& selection = app.map.selection;
+  if (onMap) {
+    MapPageScope page(app);
+    DrwUnit(app, 0, l.plist[i], l.plistMark[i], selection, 0, 2);
+  }
+  RecordPListEntry(l, i, record, app.settings.posFilter30ft, [&app] { WriteTrackHistory(app); });
+  if (onMap) {
+    const RecordPosition pos = ReadPosition(record);
+    if (FollowStation(app, pos.lat, pos.lon, false)) ShowMap(app);
+    MapPageScope page(app);
+    DrwUnit(app, 0, l.plist[i], l.plistMark[i], app.map.selection, 0, 1);
+  }
+  if (app.screen.screenMode == "POSITS" || app.screen.twoPages)
+    RewritePositionsLine(app, i, " Pos");
+  if (app.settings.streetMap) {
+    StreetsOutput(app);
+    MarkDeviceServiced(app);
+  }
+}
+
+}  // namespace toka

@@ -1,0 +1,18 @@
+// Stand-ins for work owned elsewhere: they do nothing until their code lands.
+#include "control/App.h"
+#include "map/stations/StationHandoffs.h"
+
+namespace toka {
+
+void DrawDfBearingLine(App&, const std::string&, Single, Single) {}
+void DrawCoverageCircle(App&, const std::string&, Single, Single, int, int) {}
+int CheckWeatherAlarms(App&, std::string_view) {
+  return 0;
+}
+void WriteTrackHistory(App&) {}
+void RewritePositionsLine(App&, int, const std::string&) {}
+void StreetsOutput(App&) {}
+void MarkDeviceServiced(App&) {}
+void ClearFirstAlarmDisplay(App&) {}
+
+}  // namespace toka

@@ -1,0 +1,112 @@
+#include "map/stations/UnitRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "control/App.h"
+#include "map/Stations.h"
+#include "map/stations/StationHandoffs.h"
+
+namespace toka {
+
+namespace {
+
+Single FieldNumber(std::string_view record, int start, int len) {
+  const std::string field = Mid(record, start, len);
+  if (field.find('%') != std::string::npos) return 0;
+  return S(Val(field));
+}
+
+int TypeColour(char type, char& symbol) {
+  switch (type) {
+    case '@':
+    case '!':
+    case 'z':
+      return 15;
+    case '*':
+      return 13;
+    case '[':
+    case '/':
+      return 7;
+    case '_':
+      return 6;
+    case '+':
+      return 14;
+    case '-':
+      symbol = ' ';
+      return 12;
+    default:
+      return 12;
+  }
+}
+
+}  // namespace
+
+CourseSpeed ReadCourseSpeed(std::string_view record) {
+  const char c48 = At(record, 48);
+  if (c48 != '/' && c48 != '@' && c48 != '1') return {};
+  CourseSpeed cs;
+  cs.course = FieldNumber(record, 45, 3);
+  cs.speed = FieldNumber(record, 49, 3);
+  if (c48 == '1') cs.speed += 1000;
+  return cs;
+}
+
+UnitColouring UnitColour(App& app, std::string_view record, int mode) {
+  UnitColouring u;
+  u.symbol = At(record, 44);
+  if (mode == 2) {
+    u.colour = 1;
+  } else if (Mid(record, 53, 3) == "raw") {
+    u.colour = 7;
+  } else {
+    u.colour = TypeColour(At(record, 18), u.symbol);
+  }
+  if (mode == 1 && app.settings.dxCluster) u.colour = 12;
+  if (u.symbol == '_') {
+    u.colour = 9;
+    if (CheckWeatherAlarms(app, record) == 12) u.colour = 12;
+  }
+  if (UCase(Mid(record, 45, 4)) == "WIDE" || UCase(Mid(record, 53, 4)) == "WIDE") u.colour = 10;
+  if (app.settings.fadeOn) {
+    u.age = AgeHours(app, Mid(record, 10, 8));
+    if (u.age > 2) u.colour = 8;
+  }
+  return u;
+}
+
+Offset DeadReckonOffset(Single course, Single speed, Single ageHours, Single range, Single cosLat) {
+  const Single distance = std::min(S(speed * ageHours), S(4 * range));
+  const double a = (90 - course) / 57.3;
+  Offset o;
+  o.north = S(std::sin(a) * distance / 60);
+  o.east = cosLat != 0 ? S(std::cos(a) * distance / (60 * cosLat)) : 0;
+  return o;
+}
+
+AreaShape AreaObjectShape(Single course, Single speed) {
+  AreaShape a;
+  a.shape = static_cast<int>(Int(course / 100));
+  const int digit = static_cast<int>(Int(speed / 100));
+  const Single yy = course - 100 * a.shape;
+  const Single xx = speed - 100 * digit;
+  a.colourArg = digit * 10 + a.shape;
+  a.latOffset = yy * yy / 6000;
+  a.lonOffset = a.shape == 6 ? -(xx * xx / 6000) : xx * xx / 6000;
+  return a;
+}
+
+std::string UnitLabel(std::string_view record, char symbol, bool& milepostText) {
+  milepostText = false;
+  if (symbol == 'm') {
+    const int open = InStr(record, "{");
+    const int close = open > 0 ? InStr(record, "}", open + 1) : 0;
+    if (close > 0) {
+      milepostText = true;
+      return Mid(record, open + 1, close - open - 1);
+    }
+  }
+  return Left(record, 9);
+}
+
+}  // namespace toka

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "map/stations/StationFixture.h"
+#include "map/stations/UnitRules.h"
+
+namespace toka {
+namespace {
+
+using test::MakeRecord;
+using test::RecordParts;
+using test::StationTest;
+
+class UnitRulesTest : public StationTest {};
+
+// Ages against the receipt stamp 15 12:00, for the receipt columns (10-17)
+// and the position columns (18-25) under both clock settings.
+TEST_F(UnitRulesTest, AgeHours) {
+  struct Case {
+    bool utcClock;
+    std::string field;
+    Single hours;
+  } cases[] = {
+      {false, " 151001 ", 1 + 59 / 60.f},  // receipt: no zone letters
+      {false, " 150959 ", 2 + 1 / 60.f},
+      {false, "@150900/", 3},    // local position time on a local clock
+      {false, "@151500z", 2},    // UTC 15:00 is 10:00 at zone -5
+      {false, "Z151500 ", 2},    // a leading "Z" counts as UTC too
+      {true, "@150900/", 0},     // local 09:00 is 14:00 UTC: in the future
+      {true, "@150400/", 3},     // local 04:00 is 09:00 UTC
+      {true, "@150900z", 3},     // UTC time on a UTC clock: as it stands
+      {false, "@311200/", 360},  // last month's day 31: 15 days, clamped below
+      {false, "@010000/", 48},   // two weeks ago: clamped to 48
+      {false, "@161200/", 0},    // tomorrow: clamped to 0
+      {false, "!******/", 48},   // no time at all reads as day 0
+  };
+  for (const Case& c : cases) {
+    app.settings.utcClock = c.utcClock;
+    const Single want = std::min(c.hours, Single(48));
+    EXPECT_NEAR(AgeHours(app, c.field), want, 1e-3) << c.field << " utc=" << c.utcClock;
+  }
+  // Month boundary: day 1 00:30 against the evening of day 31 or 30.
+  app.settings.utcClock = false;
+  app.lists.receiptStamp = "010030 ";
+  EXPECT_NEAR(AgeHours(app, "@312330/"), 1, 1e-3);
+  EXPECT_NEAR(AgeHours(app, "@302330/"), 25, 1e-3);
+}
+
+TEST_F(UnitRulesTest, CourseAndSpeed) {
+  struct Case {
+    std::string course;
+    char c48;
+    std::string speed;
+    Single wantCourse, wantSpeed;
+  } cases[] = {
+      {"090", '/', "010", 90, 10}, {"090", '@', "010", 90, 10}, {"512", '1', "350", 512, 1350},
+      {"09%", '/', "010", 0, 10},  {"090", '/', "%%%", 90, 0},  {"090", 'x', "010", 0, 0},
+      {"abc", '/', "010", 0, 10},
+  };
+  for (const Case& c : cases) {
+    RecordParts p;
+    p.course = c.course;
+    p.c48 = c.c48;
+    p.speed = c.speed;
+    const CourseSpeed cs = ReadCourseSpeed(MakeRecord(p));
+    EXPECT_EQ(cs.course, c.wantCourse) << c.course << c.c48 << c.speed;
+    EXPECT_EQ(cs.speed, c.wantSpeed) << c.course << c.c48 << c.speed;
+  }
+}
+
+// The colour of a record by report type, mode, symbol, comment and age.
+TEST_F(UnitRulesTest, Colours) {
+  struct Case {
+    const char* what;
+    char type;
+    char symbol;
+    std::string stamp;
+    std::string comment;
+    int mode;
+    int colour;
+    char shownSymbol;
+  } cases[] = {
+      {"position report", '@', '>', "151200", "", 0, 15, '>'},
+      {"fixed site", '!', '-', "151200", "", 0, 15, '-'},
+      {"object", '*', '/', "151200", "", 0, 13, '/'},
+      {"own uplinked object", '+', '/', "151200", "", 0, 14, '/'},
+      {"killed own object", '_', '/', "151200", "", 0, 6, '/'},
+      {"killed object", '-', '>', "151200", "", 0, 12, ' '},
+      {"TNC only", '/', '/', "151200", "", 0, 7, '/'},
+      {"BBS type", '[', '/', "151200", "", 0, 7, '/'},
+      {"other type", 'x', '/', "151200", "", 0, 12, '/'},
+      {"raw weather", '@', '/', "151200", " raw", 0, 7, '/'},
+      {"weather", '@', '_', "151200", "", 0, 9, '_'},
+      {"WIDE comment", '@', '#', "151200", " wide2-2", 0, 10, '#'},
+      {"old position", '*', '/', "151200", "", 2, 1, '/'},
+      {"old position of a weather station", '@', '_', "151200", "", 2, 9, '_'},
+      {"old position of a killed object keeps its symbol", '-', '>', "151200", "", 2, 1, '>'},
+      {"heard 1 h 59 min ago", '@', '/', "151001", "", 0, 15, '/'},
+      {"heard 2 h 1 min ago", '@', '/', "150959", "", 0, 8, '/'},
+      {"faded old position", '@', '/', "150959", "", 2, 8, '/'},
+  };
+  for (const Case& c : cases) {
+    RecordParts p;
+    p.type = c.type;
+    p.symbol = c.symbol;
+    p.stamp = c.stamp;
+    p.comment = c.comment;
+    const UnitColouring u = UnitColour(app, MakeRecord(p), c.mode);
+    EXPECT_EQ(u.colour, c.colour) << c.what;
+    EXPECT_EQ(u.symbol, c.shownSymbol) << c.what;
+  }
+  // "WIDE" in columns 45-48 (a digipeater's course field).
+  RecordParts wide;
+  wide.symbol = '#';
+  wide.course = "Wid";
+  wide.c48 = 'e';
+  EXPECT_EQ(UnitColour(app, MakeRecord(wide), 0).colour, 10);
+  // With Fade off nothing fades and the label age is 0.
+  app.settings.fadeOn = false;
+  RecordParts old;
+  old.stamp = "150959";
+  const UnitColouring u = UnitColour(app, MakeRecord(old), 0);
+  EXPECT_EQ(u.colour, 15);
+  EXPECT_EQ(u.age, 0);
+  // The new position of an update is light red in DX-cluster mode.
+  app.settings.dxCluster = true;
+  EXPECT_EQ(UnitColour(app, MakeRecord(RecordParts{}), 1).colour, 12);
+  EXPECT_EQ(UnitColour(app, MakeRecord(RecordParts{}), 0).colour, 15);
+}
+
+// Speed 10 for 3 hours is 30 units of 1/60 degree; at range 4 the move is
+// held to 4 x range = 16.
+TEST_F(UnitRulesTest, DeadReckoningDistance) {
+  const Single cosLat = std::cos(38.9f / 57.296f);
+  struct Case {
+    Single course, range, north, east;
+  } cases[] = {
+      {90, 64, 0, 30 / (60 * cosLat)},
+      {0, 64, 0.5f, 0},
+      {180, 64, -0.5f, 0},
+      {270, 64, 0, -30 / (60 * cosLat)},
+      {90, 4, 0, 16 / (60 * cosLat)},
+      {0, 4, 16 / 60.f, 0},
+  };
+  for (const Case& c : cases) {
+    const Offset o = DeadReckonOffset(c.course, 10, 3, c.range, cosLat);
+    EXPECT_NEAR(o.north, c.north, 2e-4) << c.course << " at " << c.range;
+    EXPECT_NEAR(o.east, c.east, 2e-4) << c.course << " at " << c.range;
+  }
+}
+
+TEST_F(UnitRulesTest, AreaObjectShape) {
+  struct Case {
+    Single course, speed;
+    int shape, colourArg;
+    Single lat, lon;
+  } cases[] = {
+      {512, 350, 5, 35, 144 / 6000.f, 2500 / 6000.f},    // filled circle, colour 3
+      {512, 1350, 5, 135, 144 / 6000.f, 2500 / 6000.f},  // "1" in column 48: colour 13
+      {610, 420, 6, 46, 100 / 6000.f, -400 / 6000.f},    // shape 6 goes the other way
+      {0, 0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const AreaShape a = AreaObjectShape(c.course, c.speed);
+    EXPECT_EQ(a.shape, c.shape) << c.course << "/" << c.speed;
+    EXPECT_EQ(a.colourArg, c.colourArg) << c.course << "/" << c.speed;
+    EXPECT_NEAR(a.latOffset, c.lat, 1e-6) << c.course << "/" << c.speed;
+    EXPECT_NEAR(a.lonOffset, c.lon, 1e-6) << c.course << "/" << c.speed;
+  }
+}
+
+TEST_F(UnitRulesTest, Labels) {
+  struct Case {
+    std::string call;
+    char symbol;
+    std::string comment;
+    std::string label;
+    bool milepost;
+  } cases[] = {
+      {"KB3ABC-15", '>', "", "KB3ABC-15", false},
+      {"OBJECTNAME", '/', "", "OBJECTNAM", false},
+      {"MP12", 'm', "{I-95 mile 12}", "I-95 mile 12", true},
+      {"MP12", 'm', "no braces", "MP12     ", false},
+      {"MP12", 'm', "}before{after", "MP12     ", false},
+      {"MP12", '>', "{not a milepost}", "MP12     ", false},
+  };
+  for (const Case& c : cases) {
+    RecordParts p;
+    p.call = c.call;
+    p.symbol = c.symbol;
+    p.comment = c.comment;
+    bool milepost = !c.milepost;
+    EXPECT_EQ(UnitLabel(MakeRecord(p), c.symbol, milepost), c.label) << c.call << c.comment;
+    EXPECT_EQ(milepost, c.milepost) << c.call << c.comment;
+  }
+}
+
+}  // namespace
+}  // namespace toka
