@@ -36,14 +36,18 @@ std::string Outgoing(const App&) {
   return "[OUTGOING] count=0\n";
 }
 
-std::string MapView(const App& app) {
+std::string MapViewSection(const App& app) {
   const Settings& s = app.settings;
+  const MapView& v = app.map.view;
   return "[MAPVIEW]\n" + Pairs()
                              .add("lat", Num(s.mapLat))
                              .add("lon", Num(s.mapLon))
                              .add("range", Num(s.mapRange))
-                             .add("cursor_lat", Num(s.mapLat))
-                             .add("cursor_lon", Num(s.mapLon))
+                             .add("cursor_lat", Num(v.cursorLat))
+                             .add("cursor_lon", Num(v.cursorLon))
+                             .add("three_d", Flag(v.threeD))
+                             .add("map", std::to_string(app.map.current))
+                             .add("alternate", std::to_string(app.map.alternate))
                              .line();
 }
 
@@ -111,7 +115,7 @@ std::string StateDump(const App& app) {
   std::size_t view = lists.rfind("\n[VIEW] ");
   view = view == std::string::npos ? lists.size() : view + 1;
   std::string out = lists.substr(0, view) + Outgoing(app) + lists.substr(view);
-  out += MapView(app);
+  out += MapViewSection(app);
   out += Timers(app);
   out += SettingsSection(app);
   return out;
