@@ -100,6 +100,7 @@ void InitialiseTnc(App& app) {
 }
 
 void ReadUnprotoPath(App& app) {
+  if (!app.tnc.tncPort) return;
   FlushTnc(app);
   SendTnc(app, "UN \r");
   // The line end left by the command prompt may come first: empty lines
