@@ -22,8 +22,7 @@ void PlotGpsRequests(App& app);
 bool ZoomBarOpen(App& app);
 // A left click while the zoom bar is open: picks the zoom factor at the cursor.
 void PickZoomFactor(App& app);
-// A right click on the map.
-void OpenZoomBar(App& app);
+// (A right click on the map opens the bar: OpenZoomBar in map/MapView.h.)
 // The map cursor in pixels.
 void MapCursorPixel(App& app, int& x, int& y);
 

@@ -1,5 +1,7 @@
-// Stand-ins for work whose owning code has not landed yet.
+// Stand-ins for work whose owning code has not landed yet, and the links to
+// the map's zoom bar and cursor.
 #include "control/App.h"
+#include "map/MapView.h"
 #include "tnc/TncHandoffs.h"
 
 namespace toka {
@@ -9,13 +11,12 @@ bool DecodeNmeaFix(App&, const std::string&, const std::string&) {
 }
 void ClearGpsPlotRequests(App&) {}
 void PlotGpsRequests(App&) {}
-bool ZoomBarOpen(App&) {
-  return false;
-}
-void PickZoomFactor(App&) {}
-void OpenZoomBar(App&) {}
-void MapCursorPixel(App&, int& x, int& y) {
-  x = 320, y = 175;
+
+bool ZoomBarOpen(App& app) { return app.map.zoomBarOpen; }
+void PickZoomFactor(App& app) { PickZoomBar(app); }
+void MapCursorPixel(App& app, int& x, int& y) {
+  x = static_cast<int>(app.map.view.cursorX);
+  y = static_cast<int>(app.map.view.cursorY);
 }
 
 }  // namespace toka

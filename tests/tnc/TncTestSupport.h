@@ -74,6 +74,9 @@ struct Station {
     device = d.get();
     app.tnc.devicePort = std::move(d);
     app.lists.plist[0] = std::string("N0CALL-9  ") + std::string(70, ' ');
+    // The map cursor mid-screen, where a map redraw leaves it.
+    app.map.view.cursorX = 320;
+    app.map.view.cursorY = 175;
   }
   static HeadlessPlatform::Options Options(const std::string& keys) {
     HeadlessPlatform::Options o;
