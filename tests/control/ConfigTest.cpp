@@ -164,9 +164,9 @@ TEST(Config, LoadingStampsTheOwnRecordAndChecksTheMapListName) {
   Station s;
   App& app = s.app;
   s.WriteHome("\\CFIG66A.TOK",
-      "W1AW      000000 @000000/4140.00N/07243.00W-Home\r\n"
-      "W1AW      000000 hello\r\n"
-      "maps.txt\r\n");
+              "W1AW      000000 @000000/4140.00N/07243.00W-Home\r\n"
+              "W1AW      000000 hello\r\n"
+              "maps.txt\r\n");
   ASSERT_TRUE(LoadConfig(app));
   EXPECT_EQ(RTrim(app.lists.plist[0]), "W1AW      141030 @000000/4140.00N/07243.00W-Home");
   EXPECT_EQ(app.lists.plist[0].size(), 80u);

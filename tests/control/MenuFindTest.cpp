@@ -8,7 +8,6 @@
 namespace toka {
 namespace {
 
-
 // A P-List record with a position and a symbol in column 44.
 std::string PRec(const std::string& call, char symbol) {
   return CallField(call) + "141030 @141030/3900.00N/07700.00W" + symbol + "comment";

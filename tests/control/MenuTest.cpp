@@ -14,7 +14,9 @@ namespace {
 
 // A station with a TNC, keys typed.
 struct TncStation : testing::Station {
-  explicit TncStation(const std::string& keys = "") : Station(keys) { app.settings.tncInUse = true; }
+  explicit TncStation(const std::string& keys = "") : Station(keys) {
+    app.settings.tncInUse = true;
+  }
   bool Asked(std::string_view menuText) const {
     return SawRow(Fit(" " + std::string(menuText) + " ? _", 80));
   }
@@ -184,8 +186,7 @@ TEST(FileMenu, ShellComesBackToTheGraphicsLayout) {
   TncStation s("FD");
   s.Use43Rows();
   RunCommandKey(s.app, s.NextKey());
-  EXPECT_TRUE(
-      s.SawText("To return to TOKA, be sure you are in TOKA directory and type EXIT..."));
+  EXPECT_TRUE(s.SawText("To return to TOKA, be sure you are in TOKA directory and type EXIT..."));
   EXPECT_EQ(s.app.screen.textRows, 25);
   EXPECT_EQ(s.app.screen.rowHeight, 14);
 }

@@ -135,7 +135,9 @@ Station::Station(StationSetup setup)
       app(platform) {}
 
 std::string Station::Row(int r) const {
-  return Screen().Row(r);
+  std::string row;
+  for (int c = 1; c <= 80; ++c) row += static_cast<char>(platform_fb().charAt(r, c));
+  return row;
 }
 
 bool Station::SawRow(std::string_view row80) const {

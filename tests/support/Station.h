@@ -1,7 +1,7 @@
 // A fresh station on the headless platform, for tests that drive the
 // program through its keyboard, screen, speaker and files:
 //   Station s("C{Enter}");          // keys typed, home in a scratch folder
-//   Station s({.keys = "HF{Enter}", .commandLine = "/HF", .home = other.home});
+//   Station s(StationSetup{.commandLine = "/HF", .home = other.home});  // same home
 // The clock starts at 12-14-2026 10:30:00; a wait that outlasts runFor
 // simulated seconds ends the run (RunEnded). The screen is kept as it stood
 // each time the program handed control to the platform (a key read, an
@@ -144,8 +144,8 @@ class Station {
     return Screen().Framed(x1, y1, x2, y2, colour);
   }
   // Screen now or in any kept frame.
-  bool SawRow(std::string_view row80) const;      // a whole row equal to the text
-  bool SawText(std::string_view text) const;      // a row holding the text
+  bool SawRow(std::string_view row80) const;  // a whole row equal to the text
+  bool SawText(std::string_view text) const;  // a row holding the text
   bool SawFramed(int x1, int y1, int x2, int y2, int colour) const;
   // The layout of 43 rows of 8 pixels, on the screen and in the program.
   void Use43Rows();
