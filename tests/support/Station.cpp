@@ -74,6 +74,7 @@ class FailableFile : public TextFile {
 
 std::unique_ptr<TextFile> FailableFiles::open(const std::string& name, FileMode mode) {
   use();
+  opened.push_back(name);
   auto file = inner_.open(name, mode);
   if (!file) return nullptr;
   return std::make_unique<FailableFile>(*this, std::move(file));
@@ -132,7 +133,9 @@ Station::Station(const std::string& keys) : Station(StationSetup{.keys = keys}) 
 Station::Station(StationSetup setup)
     : home(setup.home ? setup.home : std::make_shared<test::TempDir>()),
       platform(OptionsFor(setup, *home)),
-      app(platform) {}
+      app(platform) {
+  platform.drawing().recording = setup.recordDrawing;
+}
 
 std::string Station::Row(int r) const {
   std::string row;
@@ -181,6 +184,8 @@ std::string Station::ReadHome(const std::string& dosName) const {
 void Station::WriteHome(const std::string& dosName, const std::string& bytes) const {
   auto path = DosFileSystem(home->path()).resolve(dosName);
   ASSERT_TRUE(path) << dosName;
+  std::error_code ec;
+  std::filesystem::create_directories(path->parent_path(), ec);
   std::ofstream(*path, std::ios::binary) << bytes;
 }
 
