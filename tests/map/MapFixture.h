@@ -1,6 +1,7 @@
 // A fresh station for the map tests on the headless platform: files go into
 // its scratch home, keys through the key script, time on the simulated
-// clock, and the drawing calls are written down.
+// clock, and the drawing calls are written down (no frames are kept: the
+// recorded calls and texts stand for them).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -41,8 +42,13 @@ inline std::string MapListText(double lat, double lon, double range,
   return s;
 }
 
+// No console fonts: the tests read texts from the grid, and loading the
+// fonts would be most of a test's time.
 inline toka::testing::StationSetup MapStationSetup() {
-  return {.clock = "12-14-2026 10:00:00", .recordDrawing = true};
+  return {.clock = "12-14-2026 10:00:00",
+          .recordDrawing = true,
+          .keepFrames = false,
+          .fontDir = "/nonexistent-font-dir"};
 }
 
 // A station with an EGA screen.

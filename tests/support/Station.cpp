@@ -92,6 +92,7 @@ StationPlatform::StationPlatform(const Options& options)
 }
 
 void StationPlatform::Watch() {
+  if (!keepFrames) return;
   if (framebuffer().revision() == lastRevision_) return;
   lastRevision_ = framebuffer().revision();
   frames_.push_back(Capture(framebuffer()));
@@ -125,6 +126,7 @@ HeadlessPlatform::Options Station::OptionsFor(const StationSetup& setup,
   o.commandLine = setup.commandLine;
   o.clock = setup.clock;
   o.runFor = setup.runFor;
+  o.fontDir = setup.fontDir;
   return o;
 }
 
@@ -135,6 +137,7 @@ Station::Station(StationSetup setup)
       platform(OptionsFor(setup, *home)),
       app(platform) {
   platform.drawing().recording = setup.recordDrawing;
+  platform.keepFrames = setup.keepFrames;
 }
 
 std::string Station::Row(int r) const {

@@ -88,6 +88,7 @@ class StationPlatform : public HeadlessPlatform {
   Shell& shell() override { return watchedShell_; }
   void idle(double maxSeconds) override;
 
+  bool keepFrames = true;  // false: Watch keeps nothing
   FailableFiles& failable() { return failable_; }
   test::RecordingDisplay& drawing() { return drawing_; }
   const std::vector<Frame>& frames() const { return frames_; }
@@ -134,6 +135,8 @@ struct StationSetup {
   double runFor = 600;                            // simulated seconds before RunEnded
   std::shared_ptr<test::TempDir> home = nullptr;  // null: a scratch folder of its own
   bool recordDrawing = false;                     // platform.drawing() writes calls down
+  bool keepFrames = true;                         // false: only the screen now for Saw...
+  std::string fontDir = "";                       // "" = the console fonts
 };
 
 class Station {
