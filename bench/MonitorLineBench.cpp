@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "../tests/support/BlankDisplay.h"
+#include "../tests/support/TempDir.h"
 #include "control/App.h"
 #include "core/StationLists.h"
 #include "core/Text.h"
@@ -17,42 +19,21 @@
 namespace {
 
 // The screen side is the framebuffer's cost, not the handler's: the
-// benchmark draws into a display that does nothing.
-class NullDisplay : public toka::Display {
- public:
-  bool setMode(toka::VideoMode) override { return true; }
-  toka::VideoMode mode() const override { return toka::VideoMode::Ega640x350; }
-  int width() const override { return 640; }
-  int height() const override { return 350; }
-  bool setTextRows(int) override { return true; }
-  int textRows() const override { return 25; }
-  bool setPages(int, int) override { return true; }
-  int activePage() const override { return 0; }
-  int visiblePage() const override { return 0; }
-  void setPalette(int, int) override {}
-  void setTextColour(int, int) override {}
-  void locate(int, int) override {}
-  int cursorRow() const override { return 1; }
-  int cursorColumn() const override { return 1; }
-  void print(std::string_view, bool) override {}
-  unsigned char charAt(int, int) const override { return ' '; }
-  void cls() override {}
-  void pset(int, int, int) override {}
-  int point(int, int) const override { return 0; }
-  void line(int, int, int, int, int, std::uint16_t) override {}
-  void box(int, int, int, int, int, bool) override {}
-  void circle(double, double, double, int, double, double, double) override {}
-  void paint(int, int, int, int) override {}
-  toka::PixelBlock get(int, int, int, int) const override { return {}; }
-  void putXor(int, int, const toka::PixelBlock&) override {}
-};
-
+// benchmark draws into a display that does nothing. The files it writes go
+// to a scratch home.
 class BenchPlatform : public toka::HeadlessPlatform {
  public:
+  explicit BenchPlatform(const toka::test::TempDir& home)
+      : toka::HeadlessPlatform(OptionsFor(home)) {}
   toka::Display& display() override { return display_; }
 
  private:
-  NullDisplay display_;
+  static Options OptionsFor(const toka::test::TempDir& home) {
+    Options o;
+    o.home = home.path().string();
+    return o;
+  }
+  toka::test::BlankDisplay display_;
 };
 
 std::vector<std::string> MixedCorpus() {
@@ -81,7 +62,8 @@ std::vector<std::string> MixedCorpus() {
 }
 
 void BM_MonitorLines(benchmark::State& state) {
-  BenchPlatform platform;
+  toka::test::TempDir home;
+  BenchPlatform platform(home);
   toka::App app(platform);
   toka::StoreRecord(app.lists.plist[0], "N0OWN     141200 !******/3930.00N/07715.00W-000/000",
                     toka::kPListWidth);

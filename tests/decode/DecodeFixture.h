@@ -1,4 +1,4 @@
-// A fresh station for the decoder tests: own call N0OWN, fixed stamps, the
+// A fresh station (own scratch home) for the decoder tests: own call N0OWN, fixed stamps, the
 // open destination filter, and helpers to feed lines and read the lists.
 #pragma once
 
@@ -10,14 +10,15 @@
 #include "core/StationLists.h"
 #include "core/Text.h"
 #include "decode/MonitorLine.h"
-#include "platform/headless/HeadlessPlatform.h"
+#include "support/Station.h"
 
 namespace toka::testing {
 
 class DecodeTest : public ::testing::Test {
  protected:
-  HeadlessPlatform platform;
-  App app{platform};
+  Station station{StationSetup{.clock = SimClock::kDefaultStart, .runFor = -1}};
+  StationPlatform& platform = station.platform;
+  App& app = station.app;
 
   void SetUp() override {
     StoreRecord(app.lists.plist[0], "N0OWN     141200 !******/3930.00N/07715.00W-000/000",
@@ -48,11 +49,7 @@ class DecodeTest : public ::testing::Test {
     return i < 0 ? std::string() : app.lists.rawHeaders[i];
   }
   // The text on a screen row, trailing blanks removed.
-  std::string ScreenRow(int row) {
-    std::string s;
-    for (int c = 1; c <= 80; ++c) s += static_cast<char>(platform.display().charAt(row, c));
-    return RTrim(s);
-  }
+  std::string ScreenRow(int row) { return RTrim(station.Row(row)); }
 };
 
 }  // namespace toka::testing

@@ -1,7 +1,7 @@
 // Map files into slots: the format, the bounds on outside input, and the
 // find-or-load slot choice.
 #include "map/MapFiles.h"
-#include "map/MapTestPlatform.h"
+#include "map/MapFixture.h"
 #include "map/MapView.h"
 
 namespace toka::maptest {
@@ -15,10 +15,10 @@ struct MapFileTest : MapFixture {
 };
 
 TEST_F(MapFileTest, ReadsHeaderRecordsAndLabels) {
-  plat.fs.Put("MAPS\\A.MAP", MapFileText(40, 78, 200,
-                                         {"0, 0, 3, River", "100, 50", "-20.6, 7", "0,0,12", "5,-5",
-                                          "0, -1, 0, Labels", "Baltimore, 39.29, 76.61, 64",
-                                          "$/4Twelve-chars-plus, 39, 77, 8"}));
+  Put("MAPS\\A.MAP",
+      MapFileText(40, 78, 200,
+                  {"0, 0, 3, River", "100, 50", "-20.6, 7", "0,0,12", "5,-5", "0, -1, 0, Labels",
+                   "Baltimore, 39.29, 76.61, 64", "$/4Twelve-chars-plus, 39, 77, 8"}));
   List({"A.MAP"});
   ASSERT_EQ(LoadMapFile(app, 1), 0);
   const MapSlot& s = app.map.slots[0];
@@ -39,12 +39,12 @@ TEST_F(MapFileTest, ReadsHeaderRecordsAndLabels) {
   EXPECT_EQ(s.labels[2].name, "$/4Twelve-ch");
   EXPECT_TRUE(app.map.mapLoaded);
   EXPECT_EQ(app.map.nextSlot, 1);
-  EXPECT_TRUE(plat.screen.Printed("   ******   LOADING  NEW  MAP  (A.MAP)  INTO  ON-LINE  MEMORY"));
+  EXPECT_TRUE(screen.Printed("   ******   LOADING  NEW  MAP  (A.MAP)  INTO  ON-LINE  MEMORY"));
 }
 
 TEST_F(MapFileTest, YIsScaledByTheVerticalFactor) {
   app.screen.verticalScale = 0.5714286;
-  plat.fs.Put("MAPS\\A.MAP", MapFileText(40, 78, 200, {"0,0,3,x", "10, 350", "10, 7"}));
+  Put("MAPS\\A.MAP", MapFileText(40, 78, 200, {"0,0,3,x", "10, 350", "10, 7"}));
   List({"A.MAP"});
   LoadMapFile(app, 1);
   EXPECT_EQ(app.map.slots[0].records[1].y, 3);
@@ -55,7 +55,7 @@ TEST_F(MapFileTest, YIsScaledByTheVerticalFactor) {
 TEST_F(MapFileTest, PathsAreInMapsUnlessWrittenOut) {
   List({"A.MAP", "\\X\\B.MAP", ".\\C.MAP", "D:E.MAP"});
   for (int i = 1; i <= 4; ++i) LoadMapFile(app, i);
-  EXPECT_EQ(plat.fs.opened,
+  EXPECT_EQ(Opened(),
             (std::vector<std::string>{"MAPS\\A.MAP", "\\X\\B.MAP", ".\\C.MAP", "D:E.MAP"}));
 }
 
@@ -79,7 +79,7 @@ TEST_F(MapFileTest, OutsideInputLoadsBounded) {
       {"empty", ""},
   };
   for (const auto& [what, text] : cases) {
-    plat.fs.Put("MAPS\\A.MAP", text);
+    Put("MAPS\\A.MAP", text);
     List({"A.MAP"});
     app.map.nextSlot = 0;
     ASSERT_EQ(LoadMapFile(app, 1), 0) << what;
@@ -94,7 +94,7 @@ TEST_F(MapFileTest, OutsideInputLoadsBounded) {
     PltLines(app, 0);
     PaintLabels(app, 0);
   }
-  plat.fs.Put("MAPS\\A.MAP", MapFileText(40, 78, 200, big));
+  Put("MAPS\\A.MAP", MapFileText(40, 78, 200, big));
   app.map.nextSlot = 0;
   LoadMapFile(app, 1);
   EXPECT_EQ(app.map.slots[0].recordCount, 3000);
@@ -104,7 +104,7 @@ TEST_F(MapFileTest, OutsideInputLoadsBounded) {
 
 TEST_F(MapFileTest, FindOrLoadReusesSlotsAndReplacesTheLeastUsed) {
   std::vector<std::string> names = {"A.MAP", "B.MAP", "C.MAP", "D.MAP", "E.MAP"};
-  for (auto& n : names) plat.fs.Put("MAPS\\" + n, MapFileText(40, 78, 200, {"0,0,3,x"}));
+  for (auto& n : names) Put("MAPS\\" + n, MapFileText(40, 78, 200, {"0,0,3,x"}));
   List(names);
   for (int i = 1; i <= 4; ++i) {
     app.map.current = i;
@@ -114,10 +114,10 @@ TEST_F(MapFileTest, FindOrLoadReusesSlotsAndReplacesTheLeastUsed) {
   }
   app.map.slots[1].useCount = 6;  // ties with slot 3: the lower slot goes
   app.map.current = 2;
-  plat.fs.opened.clear();
+  Opened().clear();
   FindOrLoadMap(app);
   EXPECT_EQ(app.map.currentSlot, 1);
-  EXPECT_TRUE(plat.fs.opened.empty()) << "a loaded map is not read again";
+  EXPECT_TRUE(Opened().empty()) << "a loaded map is not read again";
 
   app.map.current = 5;
   FindOrLoadMap(app);
@@ -127,23 +127,23 @@ TEST_F(MapFileTest, FindOrLoadReusesSlotsAndReplacesTheLeastUsed) {
 }
 
 TEST_F(MapFileTest, MissingMapFileLeavesSlotZeroCurrent) {
-  plat.fs.Put("MAPS\\A.MAP", MapFileText(40, 78, 200, {"0,0,3,x"}));
+  Put("MAPS\\A.MAP", MapFileText(40, 78, 200, {"0,0,3,x"}));
   List({"A.MAP", "GONE.MAP"});
   app.map.current = 1;
   FindOrLoadMap(app);
-  plat.fs.Put("MAPS\\B.MAP", MapFileText(40, 78, 200, {"0,0,3,x"}));
+  Put("MAPS\\B.MAP", MapFileText(40, 78, 200, {"0,0,3,x"}));
   app.map.list[3] = {"B.MAP", 0, 0, 1};
   app.map.listCount = 3;
   app.map.current = 3;
   FindOrLoadMap(app);
   ASSERT_EQ(app.map.currentSlot, 1);
-  const double before = plat.clock_.now;
+  const double before = Now();
   app.map.current = 2;
   FindOrLoadMap(app);
   EXPECT_EQ(app.map.currentSlot, 0);
   EXPECT_EQ(app.map.slots[0].name, "A.MAP");
   EXPECT_EQ(app.map.nextSlot, 2);
-  EXPECT_GE(plat.clock_.now - before, 1.0) << "pauses a second";
+  EXPECT_GE(Now() - before, 1.0) << "pauses a second";
 }
 
 TEST_F(MapFileTest, NoMapEverLoadedStopsTheMap) {
@@ -151,8 +151,8 @@ TEST_F(MapFileTest, NoMapEverLoadedStopsTheMap) {
   View(39, 77, 64);
   ShowMap(app);
   EXPECT_TRUE(
-      plat.screen.Printed("Can't find MAPS!  Did you use PKUNZIP -d when you installed TOKA???"));
-  EXPECT_FALSE(plat.screen.Printed("ReDrawing"));
+      screen.Printed("Can't find MAPS!  Did you use PKUNZIP -d when you installed TOKA???"));
+  EXPECT_FALSE(screen.Printed("ReDrawing"));
 }
 
 }  // namespace
@@ -174,14 +174,14 @@ std::string ReadData(const std::string& name) {
 // The default map set loads within the slot bounds and every map it names
 // has lines or place names in it.
 TEST_F(MapFileTest, DefaultMapSetLoads) {
-  plat.fs.Put("MAPLIST.TOK", ReadData("MAPLIST.TOK"));
+  Put("MAPLIST.TOK", ReadData("MAPLIST.TOK"));
   LoadMapList(app, "MAPLIST.TOK", true);
   ASSERT_GT(app.map.listCount, 10);
   for (int i = 1; i <= app.map.listCount; ++i) {
     const std::string& name = app.map.list[i].name;
     std::string text = ReadData("MAPS/" + name);
     ASSERT_FALSE(text.empty()) << name;
-    plat.fs.Put("MAPS\\" + name, text);
+    Put("MAPS\\" + name, text);
     app.map.nextSlot = 0;
     ASSERT_EQ(LoadMapFile(app, i), 0) << name;
     EXPECT_GT(app.map.slots[0].recordCount + app.map.slots[0].labelCount, 1) << name;

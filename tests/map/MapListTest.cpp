@@ -1,22 +1,22 @@
 // The map list: its format, the default view, bounds and map selection.
 #include "control/Menus.h"
 #include "map/MapFiles.h"
-#include "map/MapTestPlatform.h"
+#include "map/MapFixture.h"
 #include "map/MapView.h"
 
 namespace toka::maptest {
 namespace {
 
 struct MapListTest : MapFixture {
-  MapListTest() { plat.fs.Put("MAPS\\W.MAP", MapFileText(60, 130, 10, {"0,0,2,x", "5,5", "9,9"})); }
+  MapListTest() { Put("MAPS\\W.MAP", MapFileText(60, 130, 10, {"0,0,2,x", "5,5", "9,9"})); }
 };
 
 TEST_F(MapListTest, ReadsDefaultViewAndEntriesAndShowsTheMap) {
-  plat.fs.Put("MAPLIST.TOK",
-              "39.5, start   latitude  DEFAULT\n77, lon\n100, range\n0, x\nskipped\n* BEGIN *\n"
-              "W.MAP, 40, 90, 5000, World\n"
-              "  *OLD.MAP, 1, 2, 3\n"
-              "A-VERY-LONG-NAME.MAP, 39, 77, 50, cut to twelve\n");
+  Put("MAPLIST.TOK",
+      "39.5, start   latitude  DEFAULT\n77, lon\n100, range\n0, x\nskipped\n* BEGIN *\n"
+      "W.MAP, 40, 90, 5000, World\n"
+      "  *OLD.MAP, 1, 2, 3\n"
+      "A-VERY-LONG-NAME.MAP, 39, 77, 50, cut to twelve\n");
   LoadMapList(app, "MAPLIST.TOK", false);
 
   EXPECT_FLOAT_EQ(app.settings.views[1].lat, 39.5f);
@@ -45,21 +45,23 @@ TEST_F(MapListTest, LineFourCanReplaceTheSsidSymbols) {
     app.dec.ssidSymbols = "aBfbYX's>SOjRkv";
     std::string text = MapListText(39, 77, 64, {"W.MAP,0,0,20000"});
     text.replace(text.find("0, list"), 7, line);
-    plat.fs.Put("MAPLIST.TOK", text);
+    Put("MAPLIST.TOK", text);
     LoadMapList(app, "MAPLIST.TOK", false);
     EXPECT_EQ(app.dec.ssidSymbols, table) << line;
   }
 }
 
 TEST_F(MapListTest, DefaultFlagNeedsPositionFifteen) {
-  plat.fs.Put("MAPLIST.TOK", MapListText(39, 77, 64, {"W.MAP,0,0,9000"}));
-  plat.fs.files["MAPLIST.TOK"].replace(0, 2, "39, DEFAULT list");
+  Put("MAPLIST.TOK", MapListText(39, 77, 64, {"W.MAP,0,0,9000"}));
+  std::string list = Get("MAPLIST.TOK");
+  list.replace(0, 2, "39, DEFAULT list");
+  Put("MAPLIST.TOK", list);
   LoadMapList(app, "MAPLIST.TOK", false);
   EXPECT_FALSE(app.map.defaultList);
 }
 
 TEST_F(MapListTest, ConfiguredCentreStaysUnlessTheDefaultIsAskedFor) {
-  plat.fs.Put("MAPLIST.TOK", MapListText(39, 77, 64, {"W.MAP,0,0,20000"}));
+  Put("MAPLIST.TOK", MapListText(39, 77, 64, {"W.MAP,0,0,20000"}));
   app.settings.mapLat = 52;
   app.settings.mapLon = 1;
   app.settings.mapRange = 300;
@@ -79,12 +81,12 @@ TEST_F(MapListTest, StarEntriesDoNotCountTowardsTheLimit) {
     entries.push_back("M" + std::to_string(i) + ",1,1,1");
     if (i % 10 == 0) entries.push_back("*SKIP,1,1,1");
   }
-  plat.fs.Put("MAPLIST.TOK", MapListText(39, 77, 64, entries));
+  Put("MAPLIST.TOK", MapListText(39, 77, 64, entries));
   LoadMapList(app, "MAPLIST.TOK", false);
   ASSERT_EQ(app.map.listCount, 170);
   EXPECT_EQ(app.map.list[170].name, "M170");
-  EXPECT_TRUE(plat.screen.Printed("Too many MAPS in MAPLIST.map file"));
-  EXPECT_TRUE(plat.screen.Printed("Remove mapnames for maps you dont need from the file."));
+  EXPECT_TRUE(screen.Printed("Too many MAPS in MAPLIST.map file"));
+  EXPECT_TRUE(screen.Printed("Remove mapnames for maps you dont need from the file."));
 }
 
 TEST_F(MapListTest, MissingListWithAConfiguredCentreCarriesOn) {
@@ -92,14 +94,14 @@ TEST_F(MapListTest, MissingListWithAConfiguredCentreCarriesOn) {
   app.screen.mapListName = "MAPLIST.XYZ";
   LoadMapList(app, "MAPLIST.XYZ", false);
   EXPECT_EQ(app.err.lastError, kErrFileNotFound);
-  EXPECT_EQ(plat.screen.Row(1).substr(51), "FILE NOT FOUND");
+  EXPECT_EQ(Row(1).substr(51), "FILE NOT FOUND");
   EXPECT_EQ(app.screen.mapListName, "MAPLIST.TOK");
 }
 
 TEST_F(MapListTest, MissingListWithoutACentreCannotRun) {
   LoadMapList(app, "MAPLIST.TOK", false);
   EXPECT_EQ(app.err.lastError, kErrFileNotFound);
-  EXPECT_TRUE(plat.screen.Printed("Can't run without MAPLIST.TOK file!"));
+  EXPECT_TRUE(screen.Printed("Can't run without MAPLIST.TOK file!"));
   EXPECT_NE(app.screen.screenMode, "MAP");
 }
 
@@ -107,7 +109,7 @@ TEST_F(MapListTest, GarbageListLoadsBounded) {
   std::string junk = "\x01\xff,,,\n,,\n\n-1e999,nan\n* BEGIN *\n";
   for (int i = 0; i < 400; ++i) junk += std::string(i % 50, static_cast<char>('!' + i % 90)) + ",";
   junk += "\n,,,\n" + std::string(5000, 'x') + ",1e40,-1e40,nan\n";
-  plat.fs.Put("MAPLIST.TOK", junk);
+  Put("MAPLIST.TOK", junk);
   LoadMapList(app, "MAPLIST.TOK", false);
   EXPECT_LE(app.map.listCount, 170);
   EXPECT_GE(app.settings.mapRange, 0.125f);
@@ -151,19 +153,16 @@ namespace toka::maptest {
 namespace {
 
 TEST_F(MapListTest, FileMenuLoadsAnotherListWithItsDefaultView) {
-  plat.fs.Put("MAPLIST.EU", MapListText(50, -10, 700, {"W.MAP,0,0,20000"}));
+  Put("MAPLIST.EU", MapListText(50, -10, 700, {"W.MAP,0,0,20000"}));
   app.settings.mapLat = 39;
   for (const char* reply : {"", "TOOLONG"}) {
-    plat.keys.keys.clear();
-    for (char c : std::string(reply)) plat.keys.keys.push_back(std::string(1, c));
-    plat.keys.keys.push_back("\r");
-    plat.keys.keys.push_front("C");
+    Keys("C" + std::string(reply) + "{Enter}");
     FileMenu(app);
     EXPECT_EQ(app.screen.mapListName, "MAPLIST.TOK") << reply;
   }
-  plat.keys.keys = {"C", "e", "u", "\r"};
+  Keys("Ceu{Enter}");
   FileMenu(app);
-  EXPECT_TRUE(plat.screen.Printed("Current MAPLIST is MAPLIST.TOK.  Enter another extension"));
+  EXPECT_TRUE(screen.Printed("Current MAPLIST is MAPLIST.TOK.  Enter another extension"));
   EXPECT_EQ(app.screen.mapListName, "MAPLIST.EU ");
   EXPECT_FLOAT_EQ(app.settings.mapLat, 50);
   EXPECT_FLOAT_EQ(app.settings.mapRange, 512);

@@ -1,7 +1,7 @@
 // Painting a map: line types under the feature switches, the polyline walk,
 // place labels and text placed at a point, and the screen transform.
 #include "map/MapFiles.h"
-#include "map/MapTestPlatform.h"
+#include "map/MapFixture.h"
 #include "map/MapView.h"
 #include "map/TextAtPoint.h"
 
@@ -73,19 +73,19 @@ TEST_F(PaintTest, PolylinesStartAtTheRecordAfterAHeader) {
   app.map.features.water = false;
   EXPECT_TRUE(PltLines(app, 0));
   std::vector<std::tuple<int, int, int, int, int>> lines, psets;
-  for (auto& d : plat.screen.Of("line")) lines.emplace_back(d.x1, d.y1, d.x2, d.y2, d.colour);
-  for (auto& d : plat.screen.Of("pset")) psets.emplace_back(d.x1, d.y1, 0, 0, d.colour);
+  for (auto& d : screen.Of("line")) lines.emplace_back(d.x1, d.y1, d.x2, d.y2, d.colour);
+  for (auto& d : screen.Of("pset")) psets.emplace_back(d.x1, d.y1, 0, 0, d.colour);
   EXPECT_EQ(lines, (decltype(lines){{10, 10, 20, 10, 12}, {0, 3, 30, 30, 2}}));
   EXPECT_EQ(psets, (decltype(psets){{10, 10, 0, 0, 12}, {0, 3, 0, 0, 2}, {40, 40, 0, 0, 3}}));
-  EXPECT_EQ(plat.screen.point(5, 5), 0);
-  EXPECT_EQ(plat.screen.point(15, 10), 12);
+  EXPECT_EQ(screen.point(5, 5), 0);
+  EXPECT_EQ(screen.point(15, 10), 12);
 }
 
 TEST_F(PaintTest, DashedLinesUseTheDashPattern) {
   Records({{0, 16}, {10, 10}, {40, 10}});
   app.map.features.dim = true;
   PltLines(app, 0);
-  auto lines = plat.screen.Of("line");
+  auto lines = screen.Of("line");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].colour, 8);
   EXPECT_EQ(lines[0].pattern, 0x00FFu);
@@ -93,11 +93,11 @@ TEST_F(PaintTest, DashedLinesUseTheDashPattern) {
 
 TEST_F(PaintTest, AKeyStopsThePaintingAndBecomesThePendingKey) {
   Records({{0, 2}, {10, 10}, {20, 10}, {0, 4}, {30, 30}, {40, 40}});
-  plat.keys.keys.push_back(Ext(73));
+  Keys("{PgUp}");
   EXPECT_FALSE(PltLines(app, 0));
   EXPECT_EQ(app.cmd.pendingKey, Ext(73));
-  EXPECT_TRUE(plat.screen.Of("line").empty());
-  EXPECT_EQ(plat.screen.Of("pset").size(), 1u);
+  EXPECT_TRUE(screen.Of("line").empty());
+  EXPECT_EQ(screen.Of("pset").size(), 1u);
 }
 
 TEST_F(PaintTest, LabelsBelowTheViewRangeAreNotPrinted) {
@@ -109,16 +109,16 @@ TEST_F(PaintTest, LabelsBelowTheViewRangeAreNotPrinted) {
   PaintLabels(app, 0);
   // The centre is pixel (320, 175): text row 12 (175 / 14 rounded to even),
   // ending at column 39.
-  EXPECT_EQ(plat.screen.Row(12), Space(35) + "High");
-  EXPECT_TRUE(plat.screen.Printed("Same"));
-  EXPECT_FALSE(plat.screen.Printed("Low"));
+  EXPECT_EQ(Row(12), Space(35) + "High");
+  EXPECT_TRUE(screen.Printed("Same"));
+  EXPECT_FALSE(screen.Printed("Low"));
 }
 
 TEST_F(MapFixture, TextAtPointPaintsASymbolAndEndsLeftOfThePoint) {
   View(39, 77, 64);
   TextAtPoint(app, 304, 175, "$/4Word", 0);
-  EXPECT_EQ(plat.screen.Row(12), Space(33) + "Word");
-  EXPECT_EQ(plat.screen.point(304, 175), 4) << "red dot at the point";
+  EXPECT_EQ(Row(12), Space(33) + "Word");
+  EXPECT_EQ(screen.point(304, 175), 4) << "red dot at the point";
 
   struct Bound {
     Single x, y;
@@ -129,13 +129,13 @@ TEST_F(MapFixture, TextAtPointPaintsASymbolAndEndsLeftOfThePoint) {
                           {304, 336, 0, false}, {631, 100, 0, true}, {632, 100, 0, false},
                           {41, 100, 0, true},   {40, 100, 0, false}};
   for (const Bound& b : bounds) {
-    plat.screen.Forget();
+    screen.Forget();
     TextAtPoint(app, b.x, b.y, "Town", b.rowOffset);
-    EXPECT_EQ(plat.screen.Printed("Town"), b.printed) << b.x << "," << b.y;
+    EXPECT_EQ(screen.Printed("Town"), b.printed) << b.x << "," << b.y;
   }
-  plat.screen.Forget();
+  screen.Forget();
   TextAtPoint(app, 304, 182, "Name", 1);
-  EXPECT_EQ(plat.screen.Row(12), Space(33) + "Name") << "row offset 1 sits a row higher";
+  EXPECT_EQ(Row(12), Space(33) + "Name") << "row offset 1 sits a row higher";
 }
 
 TEST_F(MapFixture, TransformPutsEastRightNorthUpAndScalesByRange) {

@@ -4,7 +4,7 @@
 #include "control/Config.h"
 #include "core/StationLists.h"
 #include "map/MapFiles.h"
-#include "map/MapTestPlatform.h"
+#include "map/MapFixture.h"
 #include "map/MapView.h"
 
 namespace toka::maptest {
@@ -15,8 +15,8 @@ constexpr int kPgUp = 73, kPgDn = 81, kHome = 71, kEnd = 79, kF3 = 61, kF4 = 62;
 // A world map and a detailed map around 39 N 77 W, loaded by a first redraw.
 struct ViewTest : MapFixture {
   ViewTest() {
-    plat.fs.Put("MAPS\\W.MAP", MapFileText(0, 0, 10, {"0,0,2,x", "5,5", "9,9"}));
-    plat.fs.Put("MAPS\\DC.MAP", MapFileText(40, 78, 200, {"0,0,14,x", "100,100", "300,150"}));
+    Put("MAPS\\W.MAP", MapFileText(0, 0, 10, {"0,0,2,x", "5,5", "9,9"}));
+    Put("MAPS\\DC.MAP", MapFileText(40, 78, 200, {"0,0,14,x", "100,100", "300,150"}));
     app.map.listCount = 2;
     app.map.list[1] = {"W.MAP", 0, 0, 20000};
     app.map.list[2] = {"DC.MAP", 39, 77, 200};
@@ -24,7 +24,7 @@ struct ViewTest : MapFixture {
     app.settings.mapLon = app.map.view.cursorLon = 77;
     app.settings.mapRange = 64;
     ShowMap(app);
-    plat.screen.Forget();
+    screen.Forget();
   }
   void Key(const std::string& k) { MapKey(app, k); }
 };
@@ -62,17 +62,17 @@ TEST_F(ViewTest, ZoomRecentresOnTheCursor) {
 TEST_F(ViewTest, StoredViewsAreSavedWithMSAndRecalledByTheirDigit) {
   Key("3");
   EXPECT_FLOAT_EQ(app.settings.mapLat, 39) << "an empty view changes nothing";
-  EXPECT_FALSE(plat.screen.Printed("ReDrawing"));
+  EXPECT_FALSE(screen.Printed("ReDrawing"));
 
-  for (const char* reply : {"1", "2", "X", "\r"}) {
-    plat.keys.keys = {"M", "S", reply};
+  for (const char* reply : {"1", "2", "X", "{Enter}"}) {
+    Keys(std::string("MS") + reply);
     Key("m");
   }
   for (int n = 0; n < 10; ++n) EXPECT_FLOAT_EQ(app.settings.views[n].lat, 0) << n;
 
-  plat.keys.keys = {"S", "5"};
+  Keys("S5");
   Key("M");
-  EXPECT_TRUE(plat.screen.Printed("(USA is in 1).  SAVE CURRENT MAP IN  3, 5, 7, or 9"));
+  EXPECT_TRUE(screen.Printed("(USA is in 1).  SAVE CURRENT MAP IN  3, 5, 7, or 9"));
   EXPECT_FLOAT_EQ(app.settings.views[5].lat, 39);
   EXPECT_FLOAT_EQ(app.settings.views[5].range, 64);
 
@@ -93,8 +93,8 @@ TEST_F(ViewTest, StoredViewSurvivesAConfigurationSave) {
   StoreView(app, 3);
   std::vector<std::string> lines = ConfigLines(app);
 
-  MapPlatform plat2;
-  App loaded(plat2);
+  toka::testing::Station other;
+  App& loaded = other.app;
   ApplyConfigLines(loaded, lines);
   EXPECT_FLOAT_EQ(loaded.settings.views[3].lat, 51.5f);
   EXPECT_FLOAT_EQ(loaded.settings.views[3].lon, 0.125f);
@@ -160,7 +160,7 @@ TEST_F(MapFixture, CursorMarkIsDrawnAndErasedByExclusiveOr) {
   auto yellow = [&] {
     int n = 0;
     for (int y = 0; y < 350; ++y)
-      for (int x = 0; x < 640; ++x) n += plat.screen.point(x, y) == 14;
+      for (int x = 0; x < 640; ++x) n += screen.point(x, y) == 14;
     return n;
   };
   auto cursor = [&](Single lat, Single lon) {
@@ -168,12 +168,12 @@ TEST_F(MapFixture, CursorMarkIsDrawnAndErasedByExclusiveOr) {
     app.map.view.cursorLon = lon;
     PlotCur(app);
   };
-  plat.screen.cls();
-  app.loop.lastKeyTime = S(plat.clock_.now);  // no read-out boxes in the count
+  screen.cls();
+  app.loop.lastKeyTime = S(Now());  // no read-out boxes in the count
   cursor(39, 77);
   const int mark = yellow();
   ASSERT_GT(mark, 6);
-  EXPECT_EQ(plat.screen.point(324, 175), 14) << "radius 4 about the point";
+  EXPECT_EQ(screen.point(324, 175), 14) << "radius 4 about the point";
   cursor(39, 77);
   EXPECT_EQ(yellow(), mark) << "redrawn in place";
   cursor(41, 77);  // above the top edge
@@ -189,18 +189,18 @@ TEST_F(MapFixture, ReadoutShowsRangeAndPositionWhenKeysAreSlow) {
   View(39, 77, 64);
   app.map.view.cursorLat = 39.5f;
   app.map.view.cursorLon = 77.25f;
-  app.loop.lastKeyTime = S(plat.clock_.now - 0.1);
+  app.loop.lastKeyTime = S(Now() - 0.1);
   EXPECT_EQ(PlotCur(app), "3930.00N/07715.00W");
   EXPECT_TRUE(app.map.view.readoutPending);
-  EXPECT_EQ(plat.screen.Row(1), "");
+  EXPECT_EQ(Row(1), "");
 
-  plat.clock_.now += 0.1;
+  Wait(0.1);
   PlotCur(app);
   EXPECT_FALSE(app.map.view.readoutPending);
-  EXPECT_EQ(plat.screen.Row(1), " Rng  64 Miles");
-  EXPECT_EQ(plat.screen.Row(2), " Lat  39 30.00N");
-  EXPECT_EQ(plat.screen.Row(3), " Lon 077 15.00W");
-  auto boxes = plat.screen.Of("box");
+  EXPECT_EQ(Row(1), " Rng  64 Miles");
+  EXPECT_EQ(Row(2), " Lat  39 30.00N");
+  EXPECT_EQ(Row(3), " Lon 077 15.00W");
+  auto boxes = screen.Of("box");
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].colour, 12);
   EXPECT_EQ(boxes[0].x2, 123);
@@ -210,11 +210,11 @@ TEST_F(MapFixture, ReadoutShowsRangeAndPositionWhenKeysAreSlow) {
   app.settings.mapRange = 8192;
   app.map.view.cursorLat = 52;
   app.map.view.cursorLon = 1;
-  plat.screen.Forget();
+  screen.Forget();
   PlotCur(app);
-  EXPECT_EQ(plat.screen.Row(1), " Rng8192 Miles");
-  EXPECT_EQ(plat.screen.Row(4), " NGR SP 687 341");
-  EXPECT_EQ(plat.screen.Of("box").back().colour, 11);
+  EXPECT_EQ(Row(1), " Rng8192 Miles");
+  EXPECT_EQ(Row(4), " NGR SP 687 341");
+  EXPECT_EQ(screen.Of("box").back().colour, 11);
 }
 
 TEST_F(ViewTest, CursorKeysMoveByPixelsOrByTwentySteps) {
@@ -236,10 +236,9 @@ TEST_F(ViewTest, OffScreenNoteForAFarStation) {
   app.lists.plist[1] = Station("NEAR", "3910.00N", "07710.00W");
   app.lists.plist[2] = Station("FAR", "4100.00N", "07700.00W");
   EXPECT_TRUE(OffScreenCheck(app, 1));
-  EXPECT_FALSE(plat.screen.Printed("OFF SCREEN"));
+  EXPECT_FALSE(screen.Printed("OFF SCREEN"));
   EXPECT_FALSE(OffScreenCheck(app, 2));
-  EXPECT_EQ(plat.screen.Row(25),
-            " NOTE:  STATION IS OFF SCREEN.   HIT HOME KEY TO RE-CENTER and RE-DRAW MAP");
+  EXPECT_EQ(Row(25), " NOTE:  STATION IS OFF SCREEN.   HIT HOME KEY TO RE-CENTER and RE-DRAW MAP");
 }
 
 TEST_F(ViewTest, ZoomBarPicksTheFactorByTheCursorColumn) {
@@ -252,7 +251,7 @@ TEST_F(ViewTest, ZoomBarPicksTheFactorByTheCursorColumn) {
   EXPECT_EQ(PickZoomBar(app), "") << "closed";
   app.map.view.cursorLat = 39.1f;
   OpenZoomBar(app);
-  EXPECT_EQ(plat.screen.Row(12), Space(26) + "ZOOM .1 .2 .5  1  2  4  8  16");
+  EXPECT_EQ(Row(12), Space(26) + "ZOOM .1 .2 .5  1  2  4  8  16");
   app.map.view.cursorLat = 30;
   app.map.view.cursorX = 380;  // over "4"
   std::string key = PickZoomBar(app);
@@ -271,25 +270,25 @@ namespace {
 // Keys 0.05 s apart skip the read-out; the main loop paints it once keys
 // stop for a while.
 TEST_F(ViewTest, FastKeysLeaveTheReadoutToTheMainLoop) {
-  Display& d = plat.screen;
+  Display& d = screen;
   for (int i = 0; i < 3; ++i) {
     // As the dispatcher does: the read-out step, the command, its time.
     CursorReadoutStep(app);
     MoveCursor(app, 5, 0);
-    app.loop.lastKeyTime = S(plat.clock_.now);
-    plat.clock_.now += 0.05;
+    app.loop.lastKeyTime = S(Now());
+    Wait(0.05);
     // The first key after a pause paints the read-out; blank it after that.
     d.locate(1, 1);
     d.print(Space(20), false);
   }
   EXPECT_TRUE(app.map.view.readoutPending);
-  EXPECT_EQ(Left(plat.screen.Row(1), 14), Space(14));
+  EXPECT_EQ(Left(Row(1), 14), Space(14));
   CursorReadoutStep(app);  // 0.05 s after the last key: too soon
-  EXPECT_EQ(Left(plat.screen.Row(1), 14), Space(14));
-  plat.clock_.now += 0.2;
+  EXPECT_EQ(Left(Row(1), 14), Space(14));
+  Wait(0.2);
   CursorReadoutStep(app);
   EXPECT_FALSE(app.map.view.readoutPending);
-  EXPECT_EQ(Left(plat.screen.Row(1), 14), " Rng  64 Miles");
+  EXPECT_EQ(Left(Row(1), 14), " Rng  64 Miles");
 }
 
 }  // namespace

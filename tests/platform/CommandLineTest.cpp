@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/CommandLine.h"
-#include "platform/TempDir.h"
+#include "support/TempDir.h"
 #include "platform/common/HomeDir.h"
 #include "platform/common/ProgramSettings.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/TempDir.h"
+#include "support/TempDir.h"
 
 namespace toka {
 namespace {

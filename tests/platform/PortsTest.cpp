@@ -3,7 +3,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "platform/TempDir.h"
+#include "support/TempDir.h"
 #include "platform/common/FdPort.h"
 #include "platform/common/LinesPort.h"
 #include "platform/common/PortSet.h"

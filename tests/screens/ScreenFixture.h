@@ -1,5 +1,5 @@
-// A fresh station on the headless platform with helpers to fill the lists
-// and read the text grid back.
+// A fresh station (own scratch home) with helpers to fill the lists and
+// read the text grid back.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,30 +9,23 @@
 #include "control/App.h"
 #include "core/StationLists.h"
 #include "core/Text.h"
-#include "platform/headless/HeadlessPlatform.h"
+#include "support/Station.h"
 
 namespace toka::testing {
 
 class ScreenTest : public ::testing::Test {
  protected:
-  HeadlessPlatform platform;
-  App app{platform};
+  Station station{StationSetup{.clock = SimClock::kDefaultStart, .runFor = -1}};
+  StationPlatform& platform = station.platform;
+  App& app = station.app;
 
   Display& display() { return app.plat.display(); }
 
   // The 80 characters of a text row.
-  std::string Row(int r) {
-    std::string s;
-    for (int c = 1; c <= 80; ++c) s += static_cast<char>(display().charAt(r, c));
-    return s;
-  }
+  std::string Row(int r) { return station.Row(r); }
   std::string RowText(int r) { return RTrim(Row(r)); }
 
-  void Use43Rows() {
-    display().setTextRows(43);
-    app.screen.textRows = 43;
-    app.screen.rowHeight = 8;
-  }
+  void Use43Rows() { station.Use43Rows(); }
 
   // LATEST entries 1..n named S1, S2, ... with the text "beacon i".
   void FillLatest(int n) {
@@ -53,7 +46,7 @@ class ScreenTest : public ::testing::Test {
   void SetAll(int i, const std::string& call, const std::string& text) {
     StoreRecord(app.lists.all[i], CallField(call) + "141030 " + text, kAllWidth);
   }
-  void Type(const std::string& keys) { ASSERT_TRUE(platform.typeKeys(keys)); }
+  void Type(const std::string& keys) { ASSERT_TRUE(station.Type(keys)); }
 };
 
 }  // namespace toka::testing

@@ -74,6 +74,7 @@ class FailableFile : public TextFile {
 
 std::unique_ptr<TextFile> FailableFiles::open(const std::string& name, FileMode mode) {
   use();
+  opened.push_back(name);
   auto file = inner_.open(name, mode);
   if (!file) return nullptr;
   return std::make_unique<FailableFile>(*this, std::move(file));
@@ -91,6 +92,7 @@ StationPlatform::StationPlatform(const Options& options)
 }
 
 void StationPlatform::Watch() {
+  if (!keepFrames) return;
   if (framebuffer().revision() == lastRevision_) return;
   lastRevision_ = framebuffer().revision();
   frames_.push_back(Capture(framebuffer()));
@@ -124,6 +126,7 @@ HeadlessPlatform::Options Station::OptionsFor(const StationSetup& setup,
   o.commandLine = setup.commandLine;
   o.clock = setup.clock;
   o.runFor = setup.runFor;
+  o.fontDir = setup.fontDir;
   return o;
 }
 
@@ -132,7 +135,10 @@ Station::Station(const std::string& keys) : Station(StationSetup{.keys = keys}) 
 Station::Station(StationSetup setup)
     : home(setup.home ? setup.home : std::make_shared<test::TempDir>()),
       platform(OptionsFor(setup, *home)),
-      app(platform) {}
+      app(platform) {
+  platform.drawing().recording = setup.recordDrawing;
+  platform.keepFrames = setup.keepFrames;
+}
 
 std::string Station::Row(int r) const {
   std::string row;
@@ -181,6 +187,8 @@ std::string Station::ReadHome(const std::string& dosName) const {
 void Station::WriteHome(const std::string& dosName, const std::string& bytes) const {
   auto path = DosFileSystem(home->path()).resolve(dosName);
   ASSERT_TRUE(path) << dosName;
+  std::error_code ec;
+  std::filesystem::create_directories(path->parent_path(), ec);
   std::ofstream(*path, std::ios::binary) << bytes;
 }
 

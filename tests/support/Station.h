@@ -17,8 +17,9 @@
 #include <vector>
 
 #include "control/App.h"
-#include "platform/TempDir.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/RecordingDisplay.h"
+#include "support/TempDir.h"
 
 namespace toka::testing {
 
@@ -47,7 +48,8 @@ class FailableFiles : public FileSystem {
   explicit FailableFiles(FileSystem& inner) : inner_(inner) {}
   // Writes that still succeed before every further write fails (-1: never).
   int failWriteAfter = -1;
-  std::function<void()> onUse;  // called before every operation
+  std::function<void()> onUse;      // called before every operation
+  std::vector<std::string> opened;  // names given to open(), in order
 
   std::unique_ptr<TextFile> open(const std::string& name, FileMode mode) override;
   bool exists(const std::string& name) override { return use(), inner_.exists(name); }
@@ -72,18 +74,23 @@ class FailableFiles : public FileSystem {
   FileSystem& inner_;
 };
 
-// The headless platform with the screen watch and the failable files.
+// The headless platform with the screen watch, the failable files and a
+// drawing recorder between the program and the framebuffer (recording
+// only when switched on).
 class StationPlatform : public HeadlessPlatform {
  public:
   explicit StationPlatform(const Options& options);
 
+  Display& display() override { return drawing_; }
   ::toka::Keyboard& keyboard() override { return watchedKeys_; }
   Clock& clock() override { return watchedClock_; }
   FileSystem& files() override { return failable_; }
   Shell& shell() override { return watchedShell_; }
   void idle(double maxSeconds) override;
 
+  bool keepFrames = true;  // false: Watch keeps nothing
   FailableFiles& failable() { return failable_; }
+  test::RecordingDisplay& drawing() { return drawing_; }
   const std::vector<Frame>& frames() const { return frames_; }
   // Keeps the screen if it changed since the last frame kept.
   void Watch();
@@ -116,6 +123,7 @@ class StationPlatform : public HeadlessPlatform {
   WatchedClock watchedClock_{*this};
   WatchedShell watchedShell_{*this};
   FailableFiles failable_;
+  test::RecordingDisplay drawing_{framebuffer()};
   std::vector<Frame> frames_;
   std::uint64_t lastRevision_ = ~std::uint64_t{0};
 };
@@ -126,6 +134,9 @@ struct StationSetup {
   std::string clock = "12-14-2026 10:30:00";
   double runFor = 600;                            // simulated seconds before RunEnded
   std::shared_ptr<test::TempDir> home = nullptr;  // null: a scratch folder of its own
+  bool recordDrawing = false;                     // platform.drawing() writes calls down
+  bool keepFrames = true;                         // false: only the screen now for Saw...
+  std::string fontDir = "";                       // "" = the console fonts
 };
 
 class Station {
@@ -156,7 +167,8 @@ class Station {
   double Elapsed() const { return platform.elapsed(); }
   int Beeps() const;
 
-  // Files of the home, named the DOS way ("\CFIG66a.TOK"), as bytes.
+  // Files of the home, named the DOS way ("\CFIG66a.TOK"), as bytes;
+  // WriteHome makes the folders on the way.
   std::string ReadHome(const std::string& dosName) const;
   void WriteHome(const std::string& dosName, const std::string& bytes) const;
   bool HomeHas(const std::string& dosName) const;

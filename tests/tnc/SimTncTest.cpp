@@ -2,7 +2,7 @@
 // pseudo-terminal, checked from the recorded port writes.
 #include <gtest/gtest.h>
 
-#include "platform/TempDir.h"
+#include "support/TempDir.h"
 #include "tnc/SimTncLink.h"
 #include "tnc/Tnc.h"
 

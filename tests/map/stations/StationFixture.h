@@ -1,4 +1,4 @@
-// A fresh station on the headless platform with the map shown, and helpers
+// A fresh station (own scratch home) with the map shown, and helpers
 // to build P-List records and read the screen.
 #pragma once
 
@@ -11,7 +11,7 @@
 #include "core/Position.h"
 #include "map/MapView.h"
 #include "map/Stations.h"
-#include "platform/headless/HeadlessPlatform.h"
+#include "support/Station.h"
 
 namespace toka::test {
 
@@ -41,7 +41,7 @@ inline std::string MakeRecord(const RecordParts& p) {
 
 class StationTest : public ::testing::Test {
  protected:
-  StationTest() : app(platform) {
+  StationTest() {
     app.screen.screenMode = "MAP";
     app.lists.receiptStamp = "151200 ";
     app.settings.timeZone = -5;
@@ -74,11 +74,7 @@ class StationTest : public ::testing::Test {
   }
   int Pixel(ScreenPoint p) { return Pixel(p.x, p.y); }
   // The characters printed on a text row, trailing blanks removed.
-  std::string Row(int row) {
-    std::string s;
-    for (int c = 1; c <= 80; ++c) s += static_cast<char>(platform.framebuffer().charAt(row, c));
-    return RTrim(s);
-  }
+  std::string Row(int row) { return RTrim(station.Row(row)); }
   // Number of lit pixels on the whole screen.
   int LitCount() {
     int n = 0;
@@ -89,8 +85,9 @@ class StationTest : public ::testing::Test {
     return n;
   }
 
-  HeadlessPlatform platform;
-  App app;
+  testing::Station station{testing::StationSetup{.clock = SimClock::kDefaultStart, .runFor = -1}};
+  testing::StationPlatform& platform = station.platform;
+  App& app = station.app;
 };
 
 }  // namespace toka::test

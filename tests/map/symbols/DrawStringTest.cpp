@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "map/symbols/DrawString.h"
-#include "map/symbols/RecordingDisplay.h"
+#include "support/RecordingDisplay.h"
 
 namespace toka {
 namespace {
@@ -77,7 +77,7 @@ TEST(DrawString, RunsEachCommand) {
     pen.x = 100;
     pen.y = 100;
     RunDrawString(d, pen, c.commands);
-    EXPECT_EQ(d.calls, c.calls) << c.commands;
+    EXPECT_EQ(d.Calls(), c.calls) << c.commands;
     EXPECT_NEAR(pen.x, c.endX, 1e-9) << c.commands;
     EXPECT_NEAR(pen.y, c.endY, 1e-9) << c.commands;
     EXPECT_EQ(pen.colour, c.endColour) << c.commands;
@@ -89,7 +89,7 @@ TEST(DrawString, TurnAndScaleStayWithThePen) {
   Pen pen;
   RunDrawString(d, pen, "ta90s8");
   RunDrawString(d, pen, "u1");
-  EXPECT_EQ(d.calls, std::vector<std::string>{"line 0,0 -2,0 c15"});
+  EXPECT_EQ(d.Calls(), std::vector<std::string>{"line 0,0 -2,0 c15"});
 }
 
 // Outside strings cannot push the pen to coordinates a display could not
@@ -120,7 +120,7 @@ TEST(DrawString, GarbageStaysBounded) {
     RecordingDisplay d;
     Pen pen;
     RunDrawString(d, pen, s);
-    for (const std::string& call : d.calls) {
+    for (const std::string& call : d.Calls()) {
       std::istringstream in(call);
       std::string op, a, b, c;
       in >> op >> a >> b >> c;

@@ -1,8 +1,11 @@
-// A fresh scratch folder per test, removed afterwards.
+// A fresh scratch folder per test, removed afterwards. Made in $TMPDIR when
+// set, else in /dev/shm when there is one (a memory file system keeps the
+// many small test homes off the disk), else in the system's temp folder.
 #pragma once
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,8 +15,11 @@ namespace toka::test {
 class TempDir {
  public:
   TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "toka-test-XXXXXX").string();
-    path_ = mkdtemp(tmpl.data());
+    std::error_code ec;
+    const char* tmpdir = std::getenv("TMPDIR");
+    if ((!tmpdir || !*tmpdir) && std::filesystem::is_directory("/dev/shm", ec))
+      path_ = Make("/dev/shm");
+    if (path_.empty()) path_ = Make(std::filesystem::temp_directory_path());
   }
   ~TempDir() {
     std::error_code ec;
@@ -31,6 +37,11 @@ class TempDir {
   }
 
  private:
+  static std::filesystem::path Make(const std::filesystem::path& parent) {
+    std::string tmpl = (parent / "toka-test-XXXXXX").string();
+    const char* made = mkdtemp(tmpl.data());
+    return made ? std::filesystem::path(made) : std::filesystem::path();
+  }
   std::filesystem::path path_;
 };
 
