@@ -69,6 +69,10 @@ void NextWxStation(App& app) {
 }
 
 void Quit(App& app) {
+  if (!ConfirmQuit(app)) {
+    if (!ShowMapPage(app)) ShowMap(app);
+    return;
+  }
   RestoreTncOnQuit(app);
   SaveBackup(app);
   RequestQuit(app);
