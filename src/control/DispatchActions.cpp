@@ -198,7 +198,7 @@ void RunSimple(App& app, KeyAction action) {
     case A::UnprotoPath:
       return Unproto(app);
     case A::ShowView:
-      return ShowView(app, false);
+      return ShowView(app, true);
     case A::WxMenu:
       return WxMenu(app);
     case A::TransmitNow:
