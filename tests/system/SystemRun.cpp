@@ -31,7 +31,9 @@ void ScratchHome::setLine(const std::string& name, int n, const std::string& tex
 }
 
 int RunToka(const std::string& args) {
-  std::string cmd = std::string(TOKA_BINARY_DIR) + "/toka --headless " + args + " 2>/dev/null";
+  // A run that never ends fails the test instead of stalling the suite.
+  std::string cmd =
+      "timeout 120 " + std::string(TOKA_BINARY_DIR) + "/toka --headless " + args + " 2>/dev/null";
   int status = std::system(cmd.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

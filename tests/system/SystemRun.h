@@ -27,7 +27,8 @@ class ScratchHome {
   TempDir dir_;
 };
 
-// toka --headless ARGS; the exit status (-1 when it did not exit normally).
+// toka --headless ARGS; the exit status (-1 when it did not exit normally,
+// 124 when it was stopped after two minutes).
 int RunToka(const std::string& args);
 
 // A fixture file of tests/system/fixtures.
