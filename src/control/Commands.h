@@ -15,6 +15,9 @@ void Dispatch(App& app);
 // Runs the command of one key text as typed ("" does nothing); Dispatch
 // calls it after reading the key.
 void RunCommandKey(App& app, const std::string& key);
+// The quit confirmation screen (with the RESTORE.TNC check); true when the
+// user answered Q.
+bool ConfirmQuit(App& app);
 
 // Status line on row TextRows-2, then the controls line, then its box.
 void DrawStatusLine(App& app);

@@ -69,6 +69,10 @@ void NextWxStation(App& app) {
 }
 
 void Quit(App& app) {
+  if (!ConfirmQuit(app)) {
+    if (!ShowMapPage(app)) ShowMap(app);
+    return;
+  }
   RestoreTncOnQuit(app);
   SaveBackup(app);
   RequestQuit(app);
@@ -194,7 +198,7 @@ void RunSimple(App& app, KeyAction action) {
     case A::UnprotoPath:
       return Unproto(app);
     case A::ShowView:
-      return ShowView(app, false);
+      return ShowView(app, true);
     case A::WxMenu:
       return WxMenu(app);
     case A::TransmitNow:

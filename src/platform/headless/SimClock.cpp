@@ -1,5 +1,6 @@
 #include "platform/headless/SimClock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -92,7 +93,10 @@ void SimClock::sleep(double seconds) {
 
 void SimClock::advance(double seconds) {
   if (!(seconds > 0)) return;  // also refuses NaN
-  std::int64_t us = static_cast<std::int64_t>(std::llround(std::min(seconds, 1e9) * 1e6));
+  // At least one microsecond: a wait shorter than that must still move the
+  // clock, or a loop waiting for it would never end.
+  std::int64_t us = std::max<std::int64_t>(
+      1, static_cast<std::int64_t>(std::llround(std::min(seconds, 1e9) * 1e6)));
   elapsedUs_ += us;
   dayUs_ += us;
   while (dayUs_ >= kDayUs) {
