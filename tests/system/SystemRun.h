@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/TempDir.h"
+#include "support/TempDir.h"
 
 namespace toka::test {
 
