@@ -5,6 +5,7 @@
 #include "control/Control.h"
 #include "control/Hooks.h"
 #include "control/Keys.h"
+#include "control/LoopHandoffs.h"
 #include "control/Menus.h"
 #include "control/Prompt.h"
 #include "control/Setup.h"
@@ -78,7 +79,10 @@ void Quit(App& app) {
   RequestQuit(app);
 }
 
+// Space also switches off the symbol filter, the borders and hierarchy
+// modes and any requested plot before returning to the map.
 void SpaceBar(App& app) {
+  ResetMapSelections(app);
   SetShowAll(app, true);
   SetShowSelection(app, "");
   if (!ShowMapPage(app)) ShowMap(app);

@@ -137,5 +137,19 @@ TEST(Dispatch, TabRedrawsBothBottomLines) {
   EXPECT_EQ(s.Row(24).substr(0, 5), " XMT ");
 }
 
+TEST(Dispatch, SpaceSwitchesOffFilterBordersHierarchyAndPlots) {
+  Station s(" ");
+  MapState& m = s.app.map;
+  m.showAll = false;
+  m.selection = "_";
+  m.bordersMode = m.hierarchyMode = m.dfPlot = true;
+  m.plotMode = 2;
+  Dispatch(s.app);
+  EXPECT_TRUE(m.showAll);
+  EXPECT_EQ(m.selection, "");
+  EXPECT_FALSE(m.bordersMode || m.hierarchyMode || m.dfPlot);
+  EXPECT_EQ(m.plotMode, 0);
+}
+
 }  // namespace
 }  // namespace toka
