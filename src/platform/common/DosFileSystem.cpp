@@ -145,7 +145,7 @@ bool DosFileSystem::remove(const std::string& name) {
   return ok;
 }
 
-bool DosFileSystem::rename(const std::string& from, const std::string& to) {
+bool DosFileSystem::move(const std::string& from, const std::string& to, bool overwrite) {
   auto a = resolve(from);
   if (!a) return false;
   auto b = resolve(to);
@@ -155,28 +155,21 @@ bool DosFileSystem::rename(const std::string& from, const std::string& to) {
     error_ = FileError::NotFound;
     return false;
   }
-  if (fs::exists(*b, ec)) {  // DOS refuses to rename onto an existing name
+  if (!overwrite && fs::exists(*b, ec)) {  // DOS refuses to rename onto an existing name
     error_ = FileError::Access;
-    return false;
-  }
-  fs::rename(*a, *b, ec);
-  error_ = ec ? FileError::Access : FileError::None;
-  return !ec;
-}
-
-bool DosFileSystem::replace(const std::string& from, const std::string& to) {
-  auto a = resolve(from);
-  if (!a) return false;
-  auto b = resolve(to);
-  if (!b) return false;
-  std::error_code ec;
-  if (!fs::exists(*a, ec)) {
-    error_ = FileError::NotFound;
     return false;
   }
   fs::rename(*a, *b, ec);  // atomic on one file system
   error_ = ec ? FileError::Access : FileError::None;
   return !ec;
+}
+
+bool DosFileSystem::rename(const std::string& from, const std::string& to) {
+  return move(from, to, false);
+}
+
+bool DosFileSystem::replace(const std::string& from, const std::string& to) {
+  return move(from, to, true);
 }
 
 bool DosFileSystem::makeDir(const std::string& name) {

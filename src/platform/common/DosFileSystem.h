@@ -30,6 +30,7 @@ class DosFileSystem : public FileSystem {
   std::optional<std::filesystem::path> resolve(const std::string& name);
 
  private:
+  bool move(const std::string& from, const std::string& to, bool overwrite);
   std::filesystem::path home_;
   FileError error_ = FileError::None;
 };
