@@ -36,7 +36,7 @@ std::string Outgoing(const App&) {
   return "[OUTGOING] count=0\n";
 }
 
-std::string MapView(const App& app) {
+std::string MapViewSection(const App& app) {
   const Settings& s = app.settings;
   return "[MAPVIEW]\n" + Pairs()
                              .add("lat", Num(s.mapLat))
@@ -111,7 +111,7 @@ std::string StateDump(const App& app) {
   std::size_t view = lists.rfind("\n[VIEW] ");
   view = view == std::string::npos ? lists.size() : view + 1;
   std::string out = lists.substr(0, view) + Outgoing(app) + lists.substr(view);
-  out += MapView(app);
+  out += MapViewSection(app);
   out += Timers(app);
   out += SettingsSection(app);
   return out;
