@@ -4,7 +4,6 @@
 
 namespace toka {
 
-void CursorReadoutStep(App&) {}
 // Nothing has been sent yet, so no digipeat check is due.
 TransmitTimes TransmitStatus(const App& app) {
   TransmitTimes t;
@@ -32,12 +31,6 @@ void AddObjectAtCursor(App&) {}
 void ShowStationDetails(App&, int) {}
 void ShowLatestInfoRows(App&, int, int) {}
 bool HookNextWxStation(App&) {
-  return false;
-}
-void StepCursor(App&, int, int) {}
-void Toggle3D(App&) {}
-void RepaintBorders(App&) {}
-bool ShowMapPage(App&) {
   return false;
 }
 bool AskPosition(App&, const std::string&) {

@@ -27,7 +27,6 @@ void TimeTick(App&) {}
 void TransmitScheduler(App&) {}
 void WriteBeaconLog(App&) {}
 void ChannelLoadSample(App&) {}
-void ResetMapSelections(App&) {}
 void HelpListOff(App&) {}
 
 }  // namespace toka

@@ -38,12 +38,16 @@ std::string Outgoing(const App&) {
 
 std::string MapViewSection(const App& app) {
   const Settings& s = app.settings;
+  const MapView& v = app.map.view;
   return "[MAPVIEW]\n" + Pairs()
                              .add("lat", Num(s.mapLat))
                              .add("lon", Num(s.mapLon))
                              .add("range", Num(s.mapRange))
-                             .add("cursor_lat", Num(s.mapLat))
-                             .add("cursor_lon", Num(s.mapLon))
+                             .add("cursor_lat", Num(v.cursorLat))
+                             .add("cursor_lon", Num(v.cursorLon))
+                             .add("three_d", Flag(v.threeD))
+                             .add("map", std::to_string(app.map.current))
+                             .add("alternate", std::to_string(app.map.alternate))
                              .line();
 }
 

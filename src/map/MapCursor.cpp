@@ -67,7 +67,7 @@ std::string PlotCur(App& app) {
 
   const std::string latText = LatitudeText(v.cursorLat);
   const std::string lonText = LongitudeText(v.cursorLon);
-  if (std::fabs(app.plat.clock().timer() - v.lastKeyTime) > kReadoutGap) {
+  if (std::fabs(app.plat.clock().timer() - app.loop.lastKeyTime) > kReadoutGap) {
     Readout(app, latText, lonText);
     v.readoutPending = false;
   } else {

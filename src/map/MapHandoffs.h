@@ -9,17 +9,11 @@ namespace toka {
 
 struct App;
 
-// Replaces the SSID-to-symbol table (line 4 of a map list).
-void SetSsidSymbolTable(App& app, std::string_view table);
-// Ends the program in order after a message that it cannot run.
-void StopProgram(App& app);
 // The direction-finding or heard-stations plot requested by the PLOTS menu
 // (app.map.dfPlot); drawn by ShowMap after the cursor.
 void DrawDfPlot(App& app);
 // The first-run position prompt, when it is due.
 void FirstRunPositionPrompt(App& app);
-// The PLOTS menu of the MAPcmds menu.
-void PlotsMenu(App& app);
 // Redraws the marks of pending messages when the map page is shown again.
 void DrawMessageMarks(App& app);
 

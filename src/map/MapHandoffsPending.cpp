@@ -4,8 +4,6 @@
 
 namespace toka {
 
-void SetSsidSymbolTable(App&, std::string_view) {}
-void StopProgram(App&) {}
 void DrawDfPlot(App&) {}
 void FirstRunPositionPrompt(App&) {}
 void DrawMessageMarks(App&) {}

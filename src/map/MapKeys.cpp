@@ -1,4 +1,6 @@
 // The keys of the map screen, the return to the map, and the mouse zoom bar.
+#include "control/CommandHandoffs.h"
+#include "control/LoopHandoffs.h"
 #include "map/MapFiles.h"
 #include "map/MapGeometry.h"
 #include "map/MapHandoffs.h"
@@ -15,12 +17,7 @@ constexpr char kF3 = 61, kF4 = 62, kF9 = 67, kHome = 71, kUp = 72, kPgUp = 73, k
 constexpr unsigned char kCtrlPgUp = 132, kCtrlPgDn = 118;
 
 void Space(App& app) {
-  MapState& m = app.map;
-  m.showAll = true;
-  m.selection.clear();
-  m.bordersMode = m.hierarchyMode = false;
-  m.dfPlot = false;
-  m.plotMode = 0;
+  ResetMapSelections(app);
   ReturnToMap(app);
 }
 
@@ -54,13 +51,6 @@ bool ExtendedKey(App& app, unsigned char code) {
     default:
       return false;
   }
-}
-
-void StepCursor(App& app, Single dLat, Single dLon) {
-  const Single step = 20 / S(app.screen.cursorStepScale);
-  app.map.view.cursorLat += dLat * step;
-  app.map.view.cursorLon += dLon * step;
-  PlotCur(app);
 }
 
 bool CharacterKey(App& app, char c) {
@@ -104,7 +94,6 @@ bool CharacterKey(App& app, char c) {
 }  // namespace
 
 bool MapKey(App& app, const std::string& key) {
-  const double now = app.plat.clock().timer();
   bool handled = false;
   if (key.size() == 2 && key[0] == '\0') {
     handled = ExtendedKey(app, static_cast<unsigned char>(key[1]));
@@ -113,21 +102,12 @@ bool MapKey(App& app, const std::string& key) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     handled = CharacterKey(app, c);
   }
-  app.map.view.lastKeyTime = now;
+  app.loop.lastKeyTime = static_cast<Single>(app.plat.clock().timer());
   return handled;
 }
 
 void ReturnToMap(App& app) {
-  MapState& m = app.map;
-  Display& d = app.plat.display();
-  if (app.screen.twoPages && m.pageValid && app.screen.shownPage == 0) {
-    d.setPages(1, 1);
-    app.screen.shownPage = 1;
-    app.screen.screenMode = "MAP";
-    DrawMessageMarks(app);
-    return;
-  }
-  ShowMap(app);
+  if (!ShowMapPage(app)) ShowMap(app);
 }
 
 Single ZoomBarFactor(Single x) {

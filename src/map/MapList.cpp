@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "control/CommandHandoffs.h"
 #include "control/Control.h"
 #include "map/MapFields.h"
 #include "map/MapFiles.h"
@@ -74,7 +75,7 @@ void LoadMapList(App& app, const std::string& fileName, bool useDefaultView) {
       app.screen.mapListName = "MAPLIST.TOK";
     } else {
       PrintAt(app, 1, 1, "Can't run without " + fileName + " file!");
-      StopProgram(app);
+      RequestQuit(app);
     }
     return;
   }
@@ -86,7 +87,7 @@ void LoadMapList(App& app, const std::string& fileName, bool useDefaultView) {
   def.lon = HeaderNumber(*f);
   def.range = HeaderNumber(*f);
   HeaderNumber(*f, &text);
-  if (text.size() == 24 && Left(text, 7) == kSsidTag) SetSsidSymbolTable(app, Mid(text, 8, 17));
+  if (text.size() == 24 && Left(text, 7) == kSsidTag) app.dec.ssidSymbols = Mid(text, 8, 17);
   std::string line;
   while (f->readLine(line) && line != kBeginLine) {
   }

@@ -1,4 +1,5 @@
 // The MAPcmds and FEATURES menus and the reminder of switched-off features.
+#include "control/Menus.h"
 #include "control/Prompt.h"
 #include "map/MapFiles.h"
 #include "map/MapGeometry.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "control/CommandHandoffs.h"
 #include "control/Config.h"
 #include "core/Position.h"
 #include "map/MapFiles.h"
@@ -98,13 +99,14 @@ void ShowMapNoSelect(App& app) {
   FindOrLoadMap(app);
   if (!m.mapLoaded) {
     PrintAt(app, 1, 1, "Can't find MAPS!  Did you use PKUNZIP -d when you installed TOKA???");
-    StopProgram(app);
+    RequestQuit(app);
     return;
   }
   if (!(s.mapRange >= kMinRange)) s.mapRange = kMinRange;
   s.mapRange = std::min(s.mapRange, kMaxRange);
   ReDraw(app);
   m.pageValid = true;
+  app.screen.mapRedrawNeeded = false;
   m.view.cursorLat = s.mapLat;
   m.view.cursorLon = s.mapLon;
   PlotCur(app);

@@ -81,7 +81,6 @@ struct MapView {
   int lock = -1;       // slot the view is locked to, or -1
   bool threeD = false;
   bool readoutPending = false;
-  double lastKeyTime = -1000;  // clock of the last map key, for the read-out
 };
 
 // Scale factors of the map being painted.
@@ -123,7 +122,8 @@ struct MapState {
   bool dfPlot = false;
   int plotMode = 0;
 
-  // The map page holds a picture that Space may show again unrepainted.
+  // The map page holds a picture that Space may show again unrepainted
+  // (unless app.screen.mapRedrawNeeded says it went stale).
   bool pageValid = false;
 
   // Mouse zoom bar: open, and the cursor position when it opened.

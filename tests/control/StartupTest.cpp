@@ -85,8 +85,9 @@ TEST(Startup, EndsReadyForTheMainLoop) {
     EXPECT_EQ(st.app.lists.hooked, -1);
     EXPECT_EQ(st.app.screen.borderThreshold, 256);
     EXPECT_EQ(st.app.screen.morseSpeed, 15);
-    EXPECT_NE(st.text().find(" **|  Packet Processing is SUSPENDED while YELLOW-boxed PROMPTS"),
-              std::string::npos);
+    // The map list's view is on the screen, with the status lines below it.
+    EXPECT_EQ(st.app.screen.screenMode, "MAP");
+    EXPECT_EQ(st.app.map.current > 0, true);
   }
 }
 

@@ -18,6 +18,8 @@ TEST(StateDump, SectionsInOrderWithTimersAndView) {
   app.loop.pendingPlotIndex = 7;
   app.settings.mapLat = 38.5f;
   app.settings.mapLon = 77.25f;
+  app.map.view.cursorLat = 38.25f;
+  app.map.view.cursorLon = 77.5f;
   app.settings.mapRange = 64;
   std::string d = StateDump(app);
 
@@ -38,7 +40,7 @@ TEST(StateDump, SectionsInOrderWithTimersAndView) {
     EXPECT_EQ(d.find("\n" + std::string(s), found + 1), std::string::npos);
     at = found;
   }
-  EXPECT_NE(d.find("[MAPVIEW]\nlat=38.5 lon=77.25 range=64 cursor_lat=38.5 cursor_lon=77.25\n"),
+  EXPECT_NE(d.find("[MAPVIEW]\nlat=38.5 lon=77.25 range=64 cursor_lat=38.25 cursor_lon=77.5 "),
             std::string::npos);
   EXPECT_NE(d.find("last_housekeeping=43200.5 pending_plot_time=0 pending_plot_index=7"),
             std::string::npos);

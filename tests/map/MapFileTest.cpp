@@ -157,3 +157,37 @@ TEST_F(MapFileTest, NoMapEverLoadedStopsTheMap) {
 
 }  // namespace
 }  // namespace toka::maptest
+
+#include <fstream>
+#include <sstream>
+
+namespace toka::maptest {
+namespace {
+
+std::string ReadData(const std::string& name) {
+  std::ifstream f(std::string(TOKA_SOURCE_DIR) + "/data/" + name);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// The default map set loads within the slot bounds and every map it names
+// has lines or place names in it.
+TEST_F(MapFileTest, DefaultMapSetLoads) {
+  plat.fs.Put("MAPLIST.TOK", ReadData("MAPLIST.TOK"));
+  LoadMapList(app, "MAPLIST.TOK", true);
+  ASSERT_GT(app.map.listCount, 10);
+  for (int i = 1; i <= app.map.listCount; ++i) {
+    const std::string& name = app.map.list[i].name;
+    std::string text = ReadData("MAPS/" + name);
+    ASSERT_FALSE(text.empty()) << name;
+    plat.fs.Put("MAPS\\" + name, text);
+    app.map.nextSlot = 0;
+    ASSERT_EQ(LoadMapFile(app, i), 0) << name;
+    EXPECT_GT(app.map.slots[0].recordCount + app.map.slots[0].labelCount, 1) << name;
+    EXPECT_GT(app.map.slots[0].scale, 0) << name;
+  }
+}
+
+}  // namespace
+}  // namespace toka::maptest

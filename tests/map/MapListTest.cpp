@@ -1,4 +1,5 @@
 // The map list: its format, the default view, bounds and map selection.
+#include "control/Menus.h"
 #include "map/MapFiles.h"
 #include "map/MapTestPlatform.h"
 #include "map/MapView.h"
@@ -32,6 +33,22 @@ TEST_F(MapListTest, ReadsDefaultViewAndEntriesAndShowsTheMap) {
   EXPECT_FLOAT_EQ(app.settings.mapRange, 64);
   EXPECT_EQ(app.screen.screenMode, "MAP");
   EXPECT_EQ(app.map.slots[0].name, "W.MAP");
+}
+
+TEST_F(MapListTest, LineFourCanReplaceTheSsidSymbols) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"0, !TOKA1<abcdefghijklmnopq", "abcdefghijklmnopq"},
+      {"0, !TOKA1<abcdefghijklmnop", "aBfbYX's>SOjRkv"},  // 23 characters
+      {"0, !TOKA2<abcdefghijklmnopq", "aBfbYX's>SOjRkv"},
+  };
+  for (auto [line, table] : cases) {
+    app.dec.ssidSymbols = "aBfbYX's>SOjRkv";
+    std::string text = MapListText(39, 77, 64, {"W.MAP,0,0,20000"});
+    text.replace(text.find("0, list"), 7, line);
+    plat.fs.Put("MAPLIST.TOK", text);
+    LoadMapList(app, "MAPLIST.TOK", false);
+    EXPECT_EQ(app.dec.ssidSymbols, table) << line;
+  }
 }
 
 TEST_F(MapListTest, DefaultFlagNeedsPositionFifteen) {
@@ -125,6 +142,31 @@ TEST_F(MapFixture, SelectionTakesTheLastEntryThatHoldsTheView) {
   app.map.view.lock = 0;
   SelectMap(app, 0, 150, 64, 1);
   EXPECT_EQ(app.map.current, 4) << "locked: no selection";
+}
+
+}  // namespace
+}  // namespace toka::maptest
+
+namespace toka::maptest {
+namespace {
+
+TEST_F(MapListTest, FileMenuLoadsAnotherListWithItsDefaultView) {
+  plat.fs.Put("MAPLIST.EU", MapListText(50, -10, 700, {"W.MAP,0,0,20000"}));
+  app.settings.mapLat = 39;
+  for (const char* reply : {"", "TOOLONG"}) {
+    plat.keys.keys.clear();
+    for (char c : std::string(reply)) plat.keys.keys.push_back(std::string(1, c));
+    plat.keys.keys.push_back("\r");
+    plat.keys.keys.push_front("C");
+    FileMenu(app);
+    EXPECT_EQ(app.screen.mapListName, "MAPLIST.TOK") << reply;
+  }
+  plat.keys.keys = {"C", "e", "u", "\r"};
+  FileMenu(app);
+  EXPECT_TRUE(plat.screen.Printed("Current MAPLIST is MAPLIST.TOK.  Enter another extension"));
+  EXPECT_EQ(app.screen.mapListName, "MAPLIST.EU ");
+  EXPECT_FLOAT_EQ(app.settings.mapLat, 50);
+  EXPECT_FLOAT_EQ(app.settings.mapRange, 512);
 }
 
 }  // namespace

@@ -104,7 +104,9 @@ class MemFiles : public FileSystem {
   std::map<std::string, std::string> files;  // by upper-cased name
   std::vector<std::string> opened;
 
+  // Trailing blanks are ignored and case does not matter, as on the machine.
   static std::string Key(std::string n) {
+    while (!n.empty() && n.back() == ' ') n.pop_back();
     std::transform(n.begin(), n.end(), n.begin(), ::toupper);
     return n;
   }

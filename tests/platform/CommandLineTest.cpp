@@ -116,6 +116,7 @@ TEST(HomeDir, PicksGivenThenMapListFolderThenUserData) {
   dir.write("plain/readme", "x");
   dir.write("installed/MAPLIST.TOK", "maps");
   dir.write("installed/MAPS/a.map", "m");
+  dir.write("installed/CFIG66a.TOK", "demo station");
   std::string error;
   EXPECT_EQ(ChooseHomeFrom(dir.file("plain"), dir.path() / "cwd", "", "", error),
             dir.path() / "plain");
@@ -125,6 +126,8 @@ TEST(HomeDir, PicksGivenThenMapListFolderThenUserData) {
   auto user = dir.path() / "share" / "toka";
   EXPECT_EQ(ChooseHomeFrom("", dir.path() / "plain", user, dir.path() / "installed", error), user);
   EXPECT_EQ(dir.read("share/toka/MAPS/a.map"), "m");
+  // The demo station's configuration stays behind: a new user is asked.
+  EXPECT_FALSE(std::filesystem::exists(user / "CFIG66a.TOK"));
   // An existing user folder is used as it is, not copied over again.
   dir.write("share/toka/MAPS/a.map", "changed");
   EXPECT_EQ(ChooseHomeFrom("", dir.path() / "plain", user, dir.path() / "installed", error), user);

@@ -1,6 +1,7 @@
 // The map side of a P-List update: the old position in the trail colour,
 // the record stored, the map following a tracked station, the new position.
 #include "control/App.h"
+#include "control/LoopHandoffs.h"
 #include "core/Position.h"
 #include "map/MapGeometry.h"
 #include "map/MapView.h"

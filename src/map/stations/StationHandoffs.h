@@ -26,8 +26,7 @@ int CheckWeatherAlarms(App& app, std::string_view record);
 void WriteTrackHistory(App& app);
 // Rewrites the POSITIONS screen line of P-List entry i with the given tag.
 void RewritePositionsLine(App& app, int i, const std::string& tag);
-// Writes the street-map exchange file.
-void StreetsOutput(App& app);
+// StreetsOutput (the street-map exchange file) is declared in control/LoopHandoffs.h.
 // The device port counts as serviced now (its next read waits a period).
 void MarkDeviceServiced(App& app);
 // Hooking a station ends the first alarm display: the next alarm shows its

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <vector>
 
 #ifndef TOKA_DATA_DIR
 #define TOKA_DATA_DIR "data"
@@ -21,6 +22,19 @@ bool HasMapList(const fs::path& dir) {
   return false;
 }
 
+// The installed folder carries the demo station's configuration; a new
+// user's folder starts without one, so the first run asks for the station.
+static void DropDemoConfig(const fs::path& dir) {
+  std::error_code ec;
+  std::vector<fs::path> demo;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string n = it->path().filename().string();
+    for (char& c : n) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (n.rfind("CFIG66A.", 0) == 0) demo.push_back(it->path());
+  }
+  for (const fs::path& p : demo) fs::remove(p, ec);
+}
+
 fs::path ChooseHomeFrom(const std::string& given, const fs::path& cwd, const fs::path& userData,
                         const fs::path& installedData, std::string& error) {
   std::error_code ec;
@@ -36,9 +50,10 @@ fs::path ChooseHomeFrom(const std::string& given, const fs::path& cwd, const fs:
   }
   if (fs::is_directory(userData, ec)) return userData;
   fs::create_directories(userData.parent_path(), ec);
-  if (fs::is_directory(installedData, ec))
+  if (fs::is_directory(installedData, ec)) {
     fs::copy(installedData, userData, fs::copy_options::recursive, ec);
-  else
+    if (!ec) DropDemoConfig(userData);
+  } else
     fs::create_directories(userData, ec);
   if (ec || !fs::is_directory(userData)) {
     error = "cannot make " + userData.string() + ": " + ec.message();

@@ -1,0 +1,205 @@
+// ShowMap and ReDraw: what a redraw puts on the screen, the map page, a key
+// that cuts the painting short, and the MAPcmds and FEATURES menus.
+#include "control/CommandHandoffs.h"
+#include "map/MapFiles.h"
+#include "map/MapTestPlatform.h"
+#include "map/MapView.h"
+
+namespace toka::maptest {
+namespace {
+
+struct RedrawTest : MapFixture {
+  RedrawTest() {
+    plat.fs.Put("MAPS\\W.MAP", MapFileText(0, 0, 10, {"0,0,2,x", "5,5", "9,9"}));
+    const std::string dc = MapFileText(40, 78, 200,
+                                       {"0,0,2,x", "100,100", "300,150", "0,0,12,road", "150,150",
+                                        "200,250", "0,-1,0,labels", "Town, 39, 77, 64"});
+    plat.fs.Put("MAPS\\DC.MAP", dc);
+    plat.fs.Put("MAPS\\DC-MID.MAP", dc);
+    app.map.listCount = 3;
+    app.map.list[1] = {"W.MAP", 0, 0, 20000};
+    app.map.list[2] = {"DC.MAP", 39, 77, 200};
+    app.map.list[3] = {"DC-MID.MAP", 39, 77, 100};
+    app.settings.mapLat = app.map.view.cursorLat = 39;
+    app.settings.mapLon = app.map.view.cursorLon = 77;
+    app.settings.mapRange = 64;
+  }
+};
+
+TEST_F(RedrawTest, ShowMapPaintsTheFixedItems) {
+  app.map.list[3].range = 10;  // too small for the view
+  app.lists.trackCount = 11;
+  ShowMap(app);
+  EXPECT_EQ(app.screen.screenMode, "MAP");
+  EXPECT_EQ(app.map.current, 2);
+  EXPECT_EQ(plat.screen.Row(1).substr(53), " ReDrawing DC.MAP");
+  EXPECT_EQ(plat.screen.Row(25),
+            Space(15) + "|<-- 64 Statute Mi -->  |" + Space(13) + "Track Memory is 5 % full.");
+  EXPECT_EQ(plat.screen.Row(12), Space(35) + "Town");
+  EXPECT_EQ(plat.screen.Of("line").size(), 2u);
+  EXPECT_FALSE(plat.screen.Printed("Features OFF"));
+  EXPECT_FLOAT_EQ(app.map.slots[app.map.currentSlot].useCount, 1);
+  ShowMap(app);
+  EXPECT_FLOAT_EQ(app.map.slots[app.map.currentSlot].useCount, 2);
+}
+
+TEST_F(RedrawTest, LinesWaitForEnoughDetailAndTheAllSwitch) {
+  // Scale 200: lines need range >= 320 / 200 = 1.6.
+  app.settings.mapRange = 1;
+  ShowMap(app);
+  EXPECT_TRUE(plat.screen.Of("line").size() <= 2u) << "only the centre cross";
+  plat.screen.Forget();
+  app.settings.mapRange = 64;
+  app.map.features.all = false;
+  ShowMap(app);
+  EXPECT_EQ(plat.screen.Of("pset").size(), 0u);
+  EXPECT_EQ(plat.screen.Row(1).substr(17, 18), " Features OFF = A ");
+}
+
+TEST_F(RedrawTest, AKeyDuringTheLinesIsKeptAndTheRedrawFinishes) {
+  plat.keys.keys.push_back("P");
+  ShowMap(app);
+  EXPECT_EQ(app.cmd.pendingKey, "P");
+  for (auto& l : plat.screen.Of("line"))
+    EXPECT_TRUE(l.colour == 14 || l.colour == 15) << "only centre crosses, no map line";
+  EXPECT_TRUE(plat.screen.Printed("Track Memory is"));
+}
+
+TEST_F(RedrawTest, TwoPagesKeepTheMapOnPageOne) {
+  app.screen.twoPages = true;
+  ShowMap(app);
+  EXPECT_EQ(plat.screen.visiblePage(), 1);
+  EXPECT_EQ(plat.screen.activePage(), 1);
+  EXPECT_EQ(app.screen.shownPage, 1);
+
+  // A text screen on page 0, then Space: the map page is shown unrepainted.
+  plat.screen.setPages(0, 0);
+  app.screen.shownPage = 0;
+  app.screen.screenMode = "POSITS";
+  app.map.bordersMode = true;
+  plat.screen.Forget();
+  MapKey(app, " ");
+  EXPECT_EQ(plat.screen.visiblePage(), 1);
+  EXPECT_EQ(app.screen.screenMode, "MAP");
+  EXPECT_FALSE(app.map.bordersMode);
+  EXPECT_FALSE(plat.screen.Printed("ReDrawing"));
+
+  // A stale page is repainted.
+  plat.screen.setPages(0, 0);
+  app.screen.shownPage = 0;
+  MarkMapForRedraw(app);
+  MapKey(app, " ");
+  EXPECT_TRUE(plat.screen.Printed("ReDrawing"));
+}
+
+TEST_F(RedrawTest, ThreeDAddsTheAltitudeScale) {
+  MapKey(app, "y");
+  EXPECT_TRUE(app.map.view.threeD);
+  EXPECT_EQ(plat.screen.Row(3).substr(73), "ALT(ft)");
+  EXPECT_EQ(plat.screen.Row(21).substr(73), "      0");
+  EXPECT_EQ(plat.screen.Row(17).substr(73), " 64,000");
+  EXPECT_EQ(plat.screen.Row(5).substr(73), "256,000");
+  EXPECT_EQ(plat.screen.point(600, 200), 8);
+
+  app.map.view.cursorLat = 39;
+  app.settings.mapRange = 512;
+  ShowMap(app);
+  EXPECT_EQ(plat.screen.Row(17).substr(73), "512,000");
+  EXPECT_LE(plat.screen.Row(13).size(), 73u) << "1,024,000 is too wide";
+}
+
+TEST_F(RedrawTest, AltmapSwapsToTheEarlierMapAndLockHoldsIt) {
+  ShowMap(app);
+  ASSERT_EQ(app.map.current, 3);
+  ASSERT_EQ(app.map.alternate, 2);
+  plat.keys.keys = {"A"};
+  MapKey(app, "M");
+  EXPECT_EQ(app.map.current, 2);
+  EXPECT_EQ(app.map.slots[app.map.currentSlot].name, "DC.MAP");
+
+  plat.keys.keys = {"L"};
+  MapKey(app, "M");
+  EXPECT_EQ(app.map.view.lock, app.map.currentSlot);
+  const int locked = app.map.currentSlot;
+  MapKey(app, Ext(73));  // a range where the world map would be chosen
+  MapKey(app, Ext(73));
+  MapKey(app, Ext(73));
+  EXPECT_EQ(app.map.currentSlot, locked);
+  EXPECT_EQ(plat.screen.Of("box").back().colour, 15) << "the locked frame comes last";
+  plat.keys.keys = {"L"};
+  MapKey(app, "M");
+  EXPECT_EQ(app.map.view.lock, -1);
+  EXPECT_EQ(plat.screen.Of("box").back().colour, 0);
+}
+
+TEST_F(RedrawTest, FeatureMenuTogglesWithTheAllRules) {
+  ShowMap(app);
+  plat.keys.keys = {"d"};
+  FeatureMenu(app);
+  EXPECT_TRUE(app.map.features.dim);
+  plat.keys.keys = {"A"};
+  FeatureMenu(app);
+  const MapFeatures& f = app.map.features;
+  EXPECT_FALSE(f.all || f.labels || f.roads || f.water);
+  EXPECT_TRUE(f.borders && f.calls && f.headings);
+  plat.keys.keys = {"A"};
+  FeatureMenu(app);
+  EXPECT_TRUE(f.all && f.labels && f.roads && f.water && f.borders);
+  EXPECT_FALSE(f.dim);
+
+  app.screen.displayType = "CGA";
+  plat.keys.keys = {"T"};
+  FeatureMenu(app);
+  EXPECT_FALSE(f.tint);
+  app.screen.displayType = "EGA";
+  plat.keys.keys = {"T"};
+  FeatureMenu(app);
+  EXPECT_TRUE(f.tint);
+
+  // Labels coming on paint only the labels.
+  plat.keys.keys = {"L"};
+  FeatureMenu(app);
+  plat.screen.Forget();
+  plat.keys.keys = {"L"};
+  FeatureMenu(app);
+  EXPECT_TRUE(plat.screen.Printed("Town"));
+  EXPECT_FALSE(plat.screen.Printed("ReDrawing"));
+}
+
+TEST_F(RedrawTest, BordersShowTheLargerMapsAndF3F4MoveTheThreshold) {
+  app.map.list[4] = {"TINY.MAP", 39.1f, 76.9f, 40};
+  app.map.listCount = 4;
+  ShowMap(app);
+  plat.screen.Forget();
+  plat.keys.keys = {"B"};
+  MapKey(app, "M");
+  EXPECT_TRUE(app.map.bordersMode);
+  // The threshold is brought down to half the view range.
+  EXPECT_DOUBLE_EQ(app.screen.borderThreshold, 32);
+  EXPECT_EQ(plat.screen.Row(24),
+            " Showing BORDERS of all MAPS in  MAPLIST.MAP file with ranges greater than 32");
+  std::vector<int> colours;
+  for (auto& b : plat.screen.Of("box"))
+    if (b.x1 < 320 && b.x2 > 320 && b.y1 < 175 && b.y2 > 175) colours.push_back(b.colour);
+  // By range: the world magenta, DC.MAP (200) light cyan, DC-MID.MAP (100)
+  // light red, TINY.MAP (40) yellow.
+  EXPECT_EQ(colours, (std::vector<int>{13, 11, 12, 14}));
+  // Only the small map's corner is on the screen for its name.
+  EXPECT_EQ(plat.screen.Row(18), Space(49) + "TINY.MAP");
+
+  MapKey(app, Ext(61));
+  EXPECT_DOUBLE_EQ(app.screen.borderThreshold, 16);
+  MapKey(app, Ext(62));
+  EXPECT_DOUBLE_EQ(app.screen.borderThreshold, 32);
+  EXPECT_TRUE(plat.screen.Printed("ReDrawing")) << "F4 redraws the map";
+
+  plat.keys.keys = {"H"};
+  MapKey(app, "M");
+  int filled = 0;
+  for (auto& b : plat.screen.Of("fbox"))
+    filled += b.x1 < 320 && b.x2 > 320 && b.y1 < 175 && b.y2 > 175;
+  EXPECT_EQ(filled, 3) << "the hierarchy fills the maps below 4096";
+}
+
+}  // namespace
+}  // namespace toka::maptest
