@@ -7,6 +7,5 @@ namespace toka {
 void PosRateDialog(App&) {}
 void ShowTextFile(App&, const std::string&) {}
 void WaitGpsTimeSync(App&) {}
-std::string MouseMenuKey(App&) { return ""; }
 
 }  // namespace toka

@@ -10,12 +10,6 @@ void ShowTitleScreen(App& app) {
   app.plat.display().print(" toka " + app.screen.version, false);
 }
 void ScheduleFirstBeacons(App&, Single) {}
-int TncBytesWaiting(App&) {
-  return 0;
-}
-int DeviceBytesWaiting(App&) {
-  return 0;
-}
 void StreetsOutput(App&) {}
 void ReadWxStation(App&) {}
 void ReadDfUnit(App&) {}

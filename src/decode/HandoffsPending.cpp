@@ -6,12 +6,6 @@
 
 namespace toka {
 
-void ConnectedTerminalLine(App&, const std::string&) {}
-bool TncPortOnTnc(App&) {
-  return false;
-}
-void SendToDevicePort(App&, const std::string&) {}
-
 bool OwnReplotPending(App&) {
   return false;
 }

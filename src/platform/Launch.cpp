@@ -94,6 +94,7 @@ bool Launch::startHeadless(const CommandLine& cl, const std::string& home,
     exitCode_ = 2;
     return false;
   }
+  p->portSet().keepAssignmentsIn(home);
   headless_ = p.get();
   platform_ = std::move(p);
   return true;
@@ -119,6 +120,7 @@ bool Launch::startSdl(const CommandLine& cl, const std::string& home) {
     std::fprintf(stderr, "toka: %s\n", p->error().c_str());
     return false;
   }
+  if (auto* ports = dynamic_cast<PortSet*>(&p->ports())) ports->keepAssignmentsIn(home);
   sdl_ = p.get();
   platform_ = std::move(p);
   return true;

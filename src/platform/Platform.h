@@ -108,6 +108,14 @@ class Ports {
   // a short reason in error.
   virtual std::unique_ptr<SerialPort> open(const std::string& name, int baud, int receiveBuffer,
                                            std::string& error) = 0;
+  // False when the port name has no device in the port map.
+  virtual bool mapped(const std::string& /*name*/) { return true; }
+  // Serial devices of the machine a port could be given, the stable names
+  // (/dev/serial/by-id) first.
+  virtual std::vector<std::string> candidates() { return {}; }
+  // Gives the port a device for this run and keeps it in the program's own
+  // settings file; false when it could not be kept.
+  virtual bool assign(const std::string& /*name*/, const std::string& /*device*/) { return false; }
 };
 
 class Sound {

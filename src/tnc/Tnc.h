@@ -10,32 +10,78 @@ namespace toka {
 
 struct App;
 
+// --- ports -------------------------------------------------------------------
+// Opens the TNC port and the device port as the settings ask; a port with
+// no device yet is offered ChoosePortDevice first. InitialiseTnc follows.
 void OpenPorts(App& app);
+void ClosePorts(App& app);
+// When the port ("COM1:".."COM4:") has no device in the port map, lists the
+// serial devices of the machine, asks for one and keeps the answer in the
+// program's own settings. False when the port still has no device.
+bool ChoosePortDevice(App& app, const std::string& port);
+
+// Writes program text to the TNC as it stands (commands, Ctrl-C, typed keys).
+void SendTnc(App& app, std::string_view bytes);
+// A command: the text, a carriage return, then PauseScaled(0.02).
+void SendTncCommand(App& app, std::string_view command);
+// Writes text that came from a received packet: control characters (which a
+// TNC may act on, Ctrl-C entering command mode) become blanks. No line end.
+void SendTncText(App& app, std::string_view text);
+std::string CleanTncText(std::string_view text);
+
+// --- line input --------------------------------------------------------------
 // Assembles one TNC line (timeout normally 1 s).
 std::string ReadTncLine(App& app, Single timeout);
 // Reads and decodes every complete waiting TNC line.
 void ServiceTnc(App& app);
+// PauseScaled(0.02), then the partial line and every waiting byte are dropped.
 void FlushTnc(App& app);
+
+// --- device port ---------------------------------------------------------------
+// Reads NMEA sentences for up to 3 s to obtain a fix (the main loop's GPS
+// step, which runs the housekeeping after it).
 void ReadNmeaFix(App& app);
 void HspStep(App& app);
-void TncTerminal(App& app, const std::string& key, const std::string& message);
-void DeviceTerminal(App& app);
+// The end of an HSP window, called by the NMEA decoder on a fix (or when the
+// window ran out): switches the port back to the TNC and flushes it.
+void EndHspWindow(App& app, bool gotFix);
+
+struct MouseReport {
+  int dx = 0;
+  int dy = 0;
+  std::string command;  // "", "\r", "P" or the Home key
+};
+// Reads the waiting mouse reports (the device port).
+MouseReport ReadMouseReport(App& app);
 // Reads waiting mouse reports and applies the movement; may leave a
-// command in the command text.
+// command in app.cmd.command.
 void ReadMouseReports(App& app);
 
+// --- terminals -------------------------------------------------------------------
+// key "T" (or Enter) for the TNC, "G" for the GPS behind an HSP switch;
+// message "*** CONN..." or "Entering..." prepares the TNC first.
+void TncTerminal(App& app, const std::string& key, const std::string& message);
+void DeviceTerminal(App& app);
+
+// --- TNC command control -------------------------------------------------------
 void InitialiseTnc(App& app);
 void ReadUnprotoPath(App& app);
 void UnprotoDialog(App& app);
 void NewPathDialog(App& app);
-// True when the TNC answered and is in converse mode.
+// Sends "UNPROTO TOKA VIA " + path, keeps it as the UNPROTO path and returns
+// the TNC to converse mode (new-path dialog, saved paths).
+void LoadUnprotoPath(App& app, const std::string& path);
+// Before a beacon: true when the TNC answered with its "cmd:" prompt; the
+// TNC is left in converse mode either way, ready for the packet text.
 bool CheckTncAndSendBeacon(App& app);
+// Quit, before the quit dialog: opens "RESTORE.TNC" and reports when it is
+// missing.
+void PrepareQuitRestore(App& app);
+// Quit, after Q: the TNC beacon question, the restore notices and the lines
+// of "RESTORE.TNC" after its first.
 void RestoreTncOnQuit(App& app);
 
-// Writes program text to the TNC as it stands (commands, Ctrl-C).
-void SendTnc(App& app, std::string_view bytes);
-// Writes text that came from a received packet: control characters a TNC
-// acts on are replaced, so the air cannot command the TNC.
-void SendTncText(App& app, std::string_view text);
+// Row 1, column 60, in a box of the colour over the top row from x = 404.
+void TopRowNotice(App& app, const std::string& text, int colour);
 
 }  // namespace toka

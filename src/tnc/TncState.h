@@ -1,8 +1,35 @@
 // Serial ports, line assembly and TNC control state.
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "platform/Platform.h"
+
 namespace toka {
 
-struct TncState {};
+// Longest TNC line kept: longer text without a carriage return is cut here
+// and delivered as a line of its own, so the partial-line buffer stays bounded.
+inline constexpr int kMaxTncLine = 512;
+inline constexpr int kTncReceiveBuffer = 2048;
+inline constexpr int kDeviceReceiveBuffer = 1024;
+inline constexpr int kViewRingSize = 13;
+
+struct TncState {
+  std::unique_ptr<SerialPort> tncPort;     // the TNC port, when open
+  std::unique_ptr<SerialPort> devicePort;  // the device port, when open
+  std::string openError;                   // why the last port open failed
+
+  std::string partial;       // received bytes not yet ended by a carriage return
+  long packetsReceived = 0;  // one per TNC line; sampled for the channel load
+
+  std::unique_ptr<TextFile> restoreFile;  // "RESTORE.TNC" opened at quit
+
+  bool queryLonReversed = false;  // query longitude sign flag, set by InitialiseTnc
+  std::string beaconCommand;      // TNC beacon-text command waiting to be sent
+
+  bool mouseButtonHandled = false;  // the last mouse call handled a button
+  double hspSwitchTime = 0;         // DTR dropped for the GPS at this clock
+};
 
 }  // namespace toka

@@ -3,15 +3,16 @@
 #include <cmath>
 #include <random>
 
-#include "PromptTestPlatform.h"
 #include "control/App.h"
 #include "control/Config.h"
 #include "core/Text.h"
+#include "support/Station.h"
 
 namespace toka {
 namespace {
 
-using testing::PromptTestPlatform;
+using testing::Station;
+using testing::StationSetup;
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string s;
@@ -93,9 +94,8 @@ TEST(ConfigFileName, SavingTakesThreeCharactersOfTheAnswer) {
 }
 
 TEST(ConfigLines, WriteTheDefaultsInTheFileForm) {
-  PromptTestPlatform p;
-  App app(p);
-  auto l = ConfigLines(app);
+  Station s;
+  auto l = ConfigLines(s.app);
   ASSERT_EQ(l.size(), 44u);
   std::vector<std::pair<int, std::string>> expected = {
       {3, "MAPLIST.TOK"},
@@ -132,25 +132,24 @@ TEST(ConfigLines, WriteTheDefaultsInTheFileForm) {
 }
 
 TEST(ConfigLines, PutTheAlarmValuesInFourteenColumnZones) {
-  PromptTestPlatform p;
-  App app(p);
-  app.settings.wxAlarm = {-1.234568e+07f, 1.5f, 99, 123456, true, 1024};
-  std::string l = ConfigLines(app)[23];
+  Station s;
+  s.app.settings.wxAlarm = {-1.234568e+07f, 1.5f, 99, 123456, true, 1024};
+  std::string l = ConfigLines(s.app)[23];
   EXPECT_EQ(l, "-1.234568E+07  1.5           99            123456       -1             1024 ");
 }
 
 TEST(Config, SavedAndLoadedAgainGivesTheSameLinesByteForByte) {
-  PromptTestPlatform p;
-  App app(p);
+  Station s;
+  App& app = s.app;
   SetUnusual(app);
   ASSERT_TRUE(WriteConfigFile(app, "\\CFIG66a.TOK"));
-  std::string written = p.fs.files.at("\\CFIG66A.TOK");
+  EXPECT_EQ(s.HomeNames(), std::vector<std::string>{"CFIG66a.TOK"});
+  std::string written = s.ReadHome("\\CFIG66A.TOK");
   EXPECT_EQ(written, Joined(ConfigLines(app)));
   EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 44);
 
-  PromptTestPlatform p2;
-  p2.fs.files = p.fs.files;
-  App again(p2);
+  Station s2(StationSetup{.home = s.home});
+  App& again = s2.app;
   ASSERT_TRUE(LoadConfig(again));
   EXPECT_EQ(ConfigLines(again), ConfigLines(app));
   EXPECT_EQ(again.settings.ownCall, "K4XYZ-9  ");
@@ -158,16 +157,16 @@ TEST(Config, SavedAndLoadedAgainGivesTheSameLinesByteForByte) {
   EXPECT_EQ(again.settings.views[9].lon, 1e7f);
   EXPECT_EQ(again.screen.maxTextRows, 43);
   ASSERT_TRUE(WriteConfigFile(again, "\\CFIG66a.TOK"));
-  EXPECT_EQ(p2.fs.files.at("\\CFIG66A.TOK"), written);
+  EXPECT_EQ(s2.ReadHome("\\CFIG66A.TOK"), written);
 }
 
 TEST(Config, LoadingStampsTheOwnRecordAndChecksTheMapListName) {
-  PromptTestPlatform p;
-  App app(p);
-  p.fs.files["\\CFIG66A.TOK"] =
-      "W1AW      000000 @000000/4140.00N/07243.00W-Home\r\n"
-      "W1AW      000000 hello\r\n"
-      "maps.txt\r\n";
+  Station s;
+  App& app = s.app;
+  s.WriteHome("\\CFIG66A.TOK",
+              "W1AW      000000 @000000/4140.00N/07243.00W-Home\r\n"
+              "W1AW      000000 hello\r\n"
+              "maps.txt\r\n");
   ASSERT_TRUE(LoadConfig(app));
   EXPECT_EQ(RTrim(app.lists.plist[0]), "W1AW      141030 @000000/4140.00N/07243.00W-Home");
   EXPECT_EQ(app.lists.plist[0].size(), 80u);
@@ -177,10 +176,10 @@ TEST(Config, LoadingStampsTheOwnRecordAndChecksTheMapListName) {
 }
 
 TEST(Config, AMissingFileIsErrorFiftyThreeAndLeavesTheDefaults) {
-  PromptTestPlatform p;
-  App app(p);
+  Station s;
+  App& app = s.app;
   app.settings.maxPeriod = 120;
-  p.fs.files["\\CFIG66A.GPS"] = "x\r\n";
+  s.WriteHome("\\CFIG66A.GPS", "x\r\n");
   EXPECT_FALSE(LoadConfig(app));
   EXPECT_EQ(app.err.lastError, 53);
   EXPECT_EQ(app.settings.maxPeriod, 750) << "a period below 300 is replaced before reading";
@@ -189,19 +188,17 @@ TEST(Config, AMissingFileIsErrorFiftyThreeAndLeavesTheDefaults) {
 }
 
 TEST(Config, AFileThatEndsEarlyKeepsTheRemainingDefaults) {
-  PromptTestPlatform source;
-  App full(source);
-  SetUnusual(full);
-  auto lines = ConfigLines(full);
+  Station source;
+  SetUnusual(source.app);
+  auto lines = ConfigLines(source.app);
   for (int kept : {0, 1, 8, 12, 24, 30, 43}) {
-    PromptTestPlatform p;
-    p.cmdLine = "/HF";
-    p.fs.files["\\CFIG66A.HF"] =
-        Joined(std::vector<std::string>(lines.begin(), lines.begin() + kept));
-    App app(p);
+    Station s(StationSetup{.commandLine = "/HF"});
+    s.WriteHome("\\CFIG66A.HF",
+                Joined(std::vector<std::string>(lines.begin(), lines.begin() + kept)));
+    App& app = s.app;
     ASSERT_TRUE(LoadConfig(app)) << kept;
-    PromptTestPlatform fresh;
-    App defaults(fresh);
+    Station fresh;
+    App& defaults = fresh.app;
     auto got = ConfigLines(app);
     auto def = ConfigLines(defaults);
     for (int n = 2; n <= 44; ++n) {
@@ -212,29 +209,28 @@ TEST(Config, AFileThatEndsEarlyKeepsTheRemainingDefaults) {
 }
 
 TEST(Config, DamagedLinesDoNotShiftTheLinesAfterThem) {
-  PromptTestPlatform p;
-  App app(p);
-  PromptTestPlatform q;
-  App ref(q);
-  auto lines = ConfigLines(ref);
+  Station s;
+  App& app = s.app;
+  Station q;
+  auto lines = ConfigLines(q.app);
   lines[3] = "COM3:";           // port mode missing
   lines[5] = "";                // all three fields missing
   lines[6] = "12.5,abc,,,,,";   // text where a number belongs, extra fields
   lines[18] = "1e999 ,, junk";  // out of range number
   lines[24] = "ECHO, 99 ";      // impossible row count
-  p.fs.files["\\CFIG66A.TOK"] = Joined(lines);
+  s.WriteHome("\\CFIG66A.TOK", Joined(lines));
   ASSERT_TRUE(LoadConfig(app));
-  const Settings& s = app.settings;
-  EXPECT_EQ(s.tncPort, "COM3:");
-  EXPECT_EQ(s.portMode, "TNC");
-  EXPECT_EQ(s.tncBaud, "9600");
-  EXPECT_EQ(s.mapLat, 12.5f);
-  EXPECT_EQ(s.mapLon, 0.0f);
-  EXPECT_TRUE(std::isfinite(s.timeZone));
-  EXPECT_EQ(s.alias, "ECHO");
+  const Settings& st = app.settings;
+  EXPECT_EQ(st.tncPort, "COM3:");
+  EXPECT_EQ(st.portMode, "TNC");
+  EXPECT_EQ(st.tncBaud, "9600");
+  EXPECT_EQ(st.mapLat, 12.5f);
+  EXPECT_EQ(st.mapLon, 0.0f);
+  EXPECT_TRUE(std::isfinite(st.timeZone));
+  EXPECT_EQ(st.alias, "ECHO");
   EXPECT_EQ(app.screen.maxTextRows, 25);
-  EXPECT_EQ(s.unprotoPath, "RELAY");
-  EXPECT_EQ(s.devicePeriod, 30.0f);
+  EXPECT_EQ(st.unprotoPath, "RELAY");
+  EXPECT_EQ(st.devicePeriod, 30.0f);
 }
 
 TEST(Config, GarbageFilesLoadWithoutHarm) {
@@ -249,9 +245,9 @@ TEST(Config, GarbageFilesLoadWithoutHarm) {
                      : r < 5 ? static_cast<char>('0' + rng() % 10)
                              : static_cast<char>(rng() % 256));
     }
-    PromptTestPlatform p;
-    p.fs.files["\\CFIG66A.TOK"] = text;
-    App app(p);
+    Station s;
+    s.WriteHome("\\CFIG66A.TOK", text);
+    App& app = s.app;
     ASSERT_TRUE(LoadConfig(app));
     auto lines = ConfigLines(app);
     ASSERT_EQ(lines.size(), 44u);
@@ -264,22 +260,23 @@ TEST(Config, GarbageFilesLoadWithoutHarm) {
 }
 
 TEST(Config, AFailedSaveLeavesTheOldFileWhole) {
-  PromptTestPlatform p;
-  App app(p);
+  Station s;
+  App& app = s.app;
   ASSERT_TRUE(WriteConfigFile(app, "\\CFIG66a.TOK"));
-  std::string old = p.fs.files.at("\\CFIG66A.TOK");
+  std::string old = s.ReadHome("\\CFIG66A.TOK");
   SetUnusual(app);
-  p.fs.failWriteAfter = 10;
+  s.platform.failable().failWriteAfter = 10;
   EXPECT_FALSE(WriteConfigFile(app, "\\CFIG66a.TOK"));
-  EXPECT_EQ(p.fs.files.at("\\CFIG66A.TOK"), old);
-  EXPECT_EQ(p.fs.files.size(), 1u) << "no temporary file left behind";
+  EXPECT_EQ(s.ReadHome("\\CFIG66A.TOK"), old);
+  EXPECT_EQ(s.HomeNames(), std::vector<std::string>{"CFIG66a.TOK"})
+      << "no temporary file left behind";
   EXPECT_NE(app.err.lastError, 0);
 
-  p.fs.failWriteAfter = -1;
+  s.platform.failable().failWriteAfter = -1;
   app.err.lastError = 0;
   EXPECT_TRUE(WriteConfigFile(app, "\\CFIG66a.TOK")) << "replaces an existing file";
-  EXPECT_EQ(p.fs.files.at("\\CFIG66A.TOK"), Joined(ConfigLines(app)));
-  EXPECT_EQ(p.fs.files.size(), 1u);
+  EXPECT_EQ(s.ReadHome("\\CFIG66A.TOK"), Joined(ConfigLines(app)));
+  EXPECT_EQ(s.HomeNames(), std::vector<std::string>{"CFIG66a.TOK"});
 }
 
 TEST(SaveConfig, TheAnsweredExtensionNamesTheFileTheSwitchReadsNextTime) {
@@ -291,28 +288,24 @@ TEST(SaveConfig, TheAnsweredExtensionNamesTheFileTheSwitchReadsNextTime) {
       {"/gps", "\\CFIG66A.GPS", "/GPS"},
   };
   for (const auto& c : cases) {
-    PromptTestPlatform p;
-    App app(p);
+    Station s(c.answer + "{Enter}");
+    App& app = s.app;
     SetUnusual(app);
-    p.keys.Add(c.answer + "{Enter}");
     ASSERT_TRUE(SaveConfig(app)) << c.answer;
-    ASSERT_EQ(p.fs.files.count(c.file), 1u) << c.answer;
-    EXPECT_TRUE(p.screen.Printed(" Saving Config to " + app.settings.configFileName + "..."));
+    ASSERT_TRUE(s.HomeHas(c.file)) << c.answer;
+    EXPECT_EQ(s.HomeNames().size(), 1u) << c.answer;
+    EXPECT_TRUE(s.SawText(" Saving Config to " + app.settings.configFileName + "..."));
     EXPECT_EQ(app.settings.homeView.lat, app.settings.mapLat);
     EXPECT_EQ(app.settings.homeView.range, app.settings.mapRange);
 
-    PromptTestPlatform next;
-    next.cmdLine = c.commandLine;
-    next.fs.files = p.fs.files;
-    App later(next);
+    Station next(StationSetup{.commandLine = c.commandLine, .home = s.home});
+    App& later = next.app;
     ASSERT_TRUE(LoadConfig(later)) << c.answer;
     EXPECT_EQ(ConfigLines(later), ConfigLines(app));
   }
-  PromptTestPlatform p;
-  App app(p);
-  p.keys.Add("HF{Enter}");
-  SaveConfig(app);
-  EXPECT_EQ(app.settings.configFileName, "\\CFIG66a.HF ");
+  Station s("HF{Enter}");
+  SaveConfig(s.app);
+  EXPECT_EQ(s.app.settings.configFileName, "\\CFIG66a.HF ");
 }
 
 }  // namespace

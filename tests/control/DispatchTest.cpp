@@ -100,7 +100,7 @@ TEST(Dispatch, ScreenDependentKeysWithVisibleEffects) {
          a.lists.tracked = 4;
        },
        [](const App& a) { return a.settings.mapRange == 256 && a.lists.currentPList == 4; }},
-      {"U puts up the path screen", "u", [](App&) {},
+      {"U puts up the path screen", "u{Enter}", [](App&) {},
        [](const App& a) { return a.screen.screenMode == "VIA"; }},
   };
   for (const Case& c : cases) {

@@ -1,25 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "PromptTestPlatform.h"
 #include "control/App.h"
 #include "control/Menus.h"
 #include "core/Text.h"
+#include "support/Station.h"
 
 namespace toka {
 namespace {
-
-using testing::PromptTestPlatform;
 
 // A P-List record with a position and a symbol in column 44.
 std::string PRec(const std::string& call, char symbol) {
   return CallField(call) + "141030 @141030/3900.00N/07700.00W" + symbol + "comment";
 }
 
-struct Station {
-  PromptTestPlatform p;
-  App app{p};
-  explicit Station(const std::string& keys) {
-    p.keys.Add(keys);
+// Own station N0OWN, three P-List stations and four LATEST ones.
+struct Station : testing::Station {
+  explicit Station(const std::string& keys) : testing::Station(keys) {
     StationLists& l = app.lists;
     StoreRecord(l.plist[0], PRec("N0OWN", '-'), kPListWidth);
     const char* pcalls[] = {"N0BOB", "W1AW-9", "N0BOBBY"};
@@ -52,7 +48,7 @@ TEST(Find, MatchesByTheBeginningOfTheCallLastEntryWins) {
     EXPECT_EQ(s.app.lists.currentPList, c.plist) << c.typed << " " << c.mode;
     EXPECT_EQ(s.app.lists.currentLatest, c.latest) << c.typed << " " << c.mode;
     EXPECT_EQ(s.app.cmd.lastCommand, c.lastCommand) << c.typed << " " << c.mode;
-    EXPECT_EQ(s.p.sound_.beeps, 0) << c.typed;
+    EXPECT_EQ(s.Beeps(), 0) << c.typed;
   }
 }
 
@@ -60,16 +56,16 @@ TEST(Find, LatestOnlyStationOnTheMapShowsItsCallRow) {
   Station s("k2late{Enter}");
   s.app.screen.screenMode = "MAP";
   FindStation(s.app);
-  EXPECT_EQ(s.p.screen.Row(22), Fit(" CALL:  K2LATE   " + Space(24), 80));
+  EXPECT_EQ(s.Row(22), Fit(" CALL:  K2LATE   " + Space(24), 80));
 }
 
 TEST(Find, UnknownCallIsReportedWithABeep) {
   Station s("xx9xx{Enter}");
   s.app.screen.screenMode = "POSITS";
   FindStation(s.app);
-  EXPECT_NE(s.p.screen.Row(23).find("STATION XX9XX NOT FOUND!"), std::string::npos);
-  EXPECT_EQ(s.p.sound_.beeps, 1);
-  EXPECT_TRUE(s.p.screen.Boxed(22 * 14, 23 * 14 - 1, 12));
+  EXPECT_NE(s.Row(23).find("STATION XX9XX NOT FOUND!"), std::string::npos);
+  EXPECT_EQ(s.Beeps(), 1);
+  EXPECT_TRUE(s.Framed(0, 22 * 14, 639, 23 * 14 - 1, 12));
   EXPECT_EQ(s.app.cmd.lastCommand, "G");
 }
 
@@ -89,7 +85,7 @@ TEST(Find, GridSquareCentresTheMapWithinLimits) {
   Station shortSquare("[FM{Enter}");
   FindStation(shortSquare.app);
   EXPECT_EQ(shortSquare.app.settings.mapRange, 8192);
-  EXPECT_EQ(shortSquare.p.sound_.beeps, 1);  // not found
+  EXPECT_EQ(shortSquare.Beeps(), 1);  // not found
 }
 
 TEST(ShowJust, MobilesOnThePositionsScreen) {
@@ -100,19 +96,19 @@ TEST(ShowJust, MobilesOnThePositionsScreen) {
   ShowJustMenu(s.app);
   EXPECT_EQ(s.app.screen.screenMode, "POSITS-J");
   const auto& l = s.app.lists;
-  EXPECT_EQ(s.p.screen.Row(5), Left(l.plist[1], 9) + "T" + Mid(l.plist[1], 11, 70));
-  EXPECT_EQ(s.p.screen.Row(6), Left(l.plist[3], 9) + "#" + Mid(l.plist[3], 11, 70));
-  EXPECT_EQ(s.p.screen.Row(7), Space(80));
-  EXPECT_EQ(s.p.screen.Row(24), Fit("Just the selected station or object types are shown...", 80));
-  EXPECT_TRUE(s.p.screen.Boxed(23 * 14, 24 * 14 - 1, 14));
+  EXPECT_EQ(s.Row(5), Left(l.plist[1], 9) + "T" + Mid(l.plist[1], 11, 70));
+  EXPECT_EQ(s.Row(6), Left(l.plist[3], 9) + "#" + Mid(l.plist[3], 11, 70));
+  EXPECT_EQ(s.Row(7), Space(80));
+  EXPECT_EQ(s.Row(24), Fit("Just the selected station or object types are shown...", 80));
+  EXPECT_TRUE(s.Framed(0, 23 * 14, 639, 24 * 14 - 1, 14));
 }
 
 TEST(ShowJust, WeatherAndLatest) {
   Station wx("w");
   wx.app.screen.screenMode = "POSITS";
   ShowJustMenu(wx.app);
-  EXPECT_EQ(Left(wx.p.screen.Row(5), 6), "W1AW-9");
-  EXPECT_EQ(wx.p.screen.Row(6), Space(80));
+  EXPECT_EQ(Left(wx.Row(5), 6), "W1AW-9");
+  EXPECT_EQ(wx.Row(6), Space(80));
 
   Station latest("L");
   latest.app.screen.screenMode = "POSITS";
@@ -120,7 +116,7 @@ TEST(ShowJust, WeatherAndLatest) {
   ShowJustMenu(latest.app);
   EXPECT_TRUE(latest.app.settings.fadeOn);
   EXPECT_EQ(latest.app.screen.screenMode, "POSITS");
-  EXPECT_NE(latest.p.screen.Row(23).find("Feature not yet implemented"), std::string::npos);
+  EXPECT_NE(latest.Row(23).find("Feature not yet implemented"), std::string::npos);
 }
 
 }  // namespace

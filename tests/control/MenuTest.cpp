@@ -3,27 +3,22 @@
 #include <cctype>
 #include <functional>
 
-#include "PromptTestPlatform.h"
 #include "control/App.h"
 #include "control/Commands.h"
 #include "control/Menus.h"
 #include "core/Text.h"
+#include "support/Station.h"
 
 namespace toka {
 namespace {
 
-using testing::PromptTestPlatform;
-
-struct Station {
-  PromptTestPlatform p;
-  App app{p};
-  explicit Station(const std::string& keys = "") {
+// A station with a TNC, keys typed.
+struct TncStation : testing::Station {
+  explicit TncStation(const std::string& keys = "") : Station(keys) {
     app.settings.tncInUse = true;
-    p.keys.Add(keys);
   }
-  std::string Row(int r) const { return p.screen.Row(r); }
   bool Asked(std::string_view menuText) const {
-    return p.screen.Printed(Fit(" " + std::string(menuText) + " ? _", 80));
+    return SawRow(Fit(" " + std::string(menuText) + " ? _", 80));
   }
 };
 
@@ -42,11 +37,11 @@ std::string Fingerprint(const App& a) {
 
 TEST(Menus, LeftAloneForTwentySecondsCloseWithoutAction) {
   for (std::string key : {"C", "CW", "F", "I", "O", "W", "J"}) {
-    Station s(key);
+    TncStation s(key);
     std::string before = Fingerprint(s.app);
-    double start = s.p.clock_.now;
-    RunCommandKey(s.app, s.p.keys.inkey());
-    double waited = s.p.clock_.now - start;
+    double start = s.Elapsed();
+    RunCommandKey(s.app, s.NextKey());
+    double waited = s.Elapsed() - start;
     EXPECT_GE(waited, 20) << key;  // the last menu is the one left alone
     EXPECT_LT(waited, 21) << key;
     EXPECT_EQ(Fingerprint(s.app), before) << key;
@@ -56,9 +51,9 @@ TEST(Menus, LeftAloneForTwentySecondsCloseWithoutAction) {
 
 TEST(Menus, EnterClosesWithoutAction) {
   for (std::string keys : {"C{Enter}", "F{Enter}", "J{Enter}", "W{Enter}"}) {
-    Station s(keys);
+    TncStation s(keys);
     std::string before = Fingerprint(s.app);
-    RunCommandKey(s.app, s.p.keys.inkey());
+    RunCommandKey(s.app, s.NextKey());
     EXPECT_EQ(Fingerprint(s.app), before) << keys;
   }
 }
@@ -75,11 +70,11 @@ TEST(Menus, ExactTextsOnTheBottomRow) {
       {"J", "SHOW JUST:  Latest, Mobiles, WX or Symbol"},
   };
   for (auto& [keys, text] : cases) {
-    Station s(keys);
-    RunCommandKey(s.app, s.p.keys.inkey());
+    TncStation s(keys);
+    RunCommandKey(s.app, s.NextKey());
     EXPECT_TRUE(s.Asked(text)) << keys;
   }
-  Station plots;
+  TncStation plots;
   PlotsMenu(plots.app);
   EXPECT_TRUE(plots.Asked("PLOTS:  CAP, DF, FadeDF, GridSq, Heard, NotHrd, PwrHtGn, RngRngs"));
 }
@@ -148,15 +143,15 @@ TEST(ControlsMenu, EachKeySetsItsSwitch) {
        [](const App& a) { return a.settings.morseDxFreq; }},
   };
   for (const Case& c : cases) {
-    Station s(c.keys);
+    TncStation s(c.keys);
     c.set(s.app);
-    while (!s.p.keys.keys.empty()) RunCommandKey(s.app, s.p.keys.inkey());
+    for (std::string key; !(key = s.NextKey()).empty();) RunCommandKey(s.app, key);
     EXPECT_TRUE(c.check(s.app)) << c.keys;
   }
 }
 
 TEST(ControlsMenu, LeavingDxModeRestoresTheHomeViewAndBlanksTheRawHeaders) {
-  Station s("CD");
+  TncStation s("CD");
   Settings& st = s.app.settings;
   StationLists& l = s.app.lists;
   st.dxCluster = true;
@@ -164,7 +159,7 @@ TEST(ControlsMenu, LeavingDxModeRestoresTheHomeViewAndBlanksTheRawHeaders) {
   st.homeView = {38.5f, 77.25f, 64};
   l.plistCount = 2;
   for (int i = 1; i <= 3; ++i) StoreRecord(l.rawHeaders[i], "N0HDR>APRS,WIDE", kRawHeaderWidth);
-  RunCommandKey(s.app, s.p.keys.inkey());
+  RunCommandKey(s.app, s.NextKey());
   EXPECT_FALSE(st.dxCluster);
   EXPECT_TRUE(st.beaconLog);
   EXPECT_EQ(st.mapLat, 38.5f);
@@ -180,36 +175,34 @@ TEST(FileMenu, ChangeMapListExtension) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"gps", "MAPLIST.GPS"}, {"x", "MAPLIST.X  "}, {"", "MAPLIST.TOK"}, {"abcd", "MAPLIST.TOK"}};
   for (auto& [answer, name] : cases) {
-    Station s("FC" + answer + "{Enter}");
-    RunCommandKey(s.app, s.p.keys.inkey());
+    TncStation s("FC" + answer + "{Enter}");
+    RunCommandKey(s.app, s.NextKey());
     EXPECT_EQ(s.app.screen.mapListName, name) << answer;
-    EXPECT_TRUE(s.p.screen.Printed("Current MAPLIST is MAPLIST.TOK.  Enter another extension"));
+    EXPECT_TRUE(s.SawText("Current MAPLIST is MAPLIST.TOK.  Enter another extension"));
   }
 }
 
 TEST(FileMenu, ShellComesBackToTheGraphicsLayout) {
-  Station s("FD");
-  s.app.screen.textRows = 43;
-  s.app.screen.rowHeight = 8;
-  RunCommandKey(s.app, s.p.keys.inkey());
-  EXPECT_TRUE(
-      s.p.screen.Printed("To return to TOKA, be sure you are in TOKA directory and type EXIT..."));
+  TncStation s("FD");
+  s.Use43Rows();
+  RunCommandKey(s.app, s.NextKey());
+  EXPECT_TRUE(s.SawText("To return to TOKA, be sure you are in TOKA directory and type EXIT..."));
   EXPECT_EQ(s.app.screen.textRows, 25);
   EXPECT_EQ(s.app.screen.rowHeight, 14);
 }
 
 TEST(FileMenu, ZeroMemClearsTheStations) {
-  Station s("FZ");
+  TncStation s("FZ");
   s.app.lists.plistCount = 3;
   s.app.lists.latestCount = 4;
-  RunCommandKey(s.app, s.p.keys.inkey());
+  RunCommandKey(s.app, s.NextKey());
   EXPECT_EQ(s.app.lists.plistCount, 0);
   EXPECT_EQ(s.app.lists.latestCount, 0);
 }
 
 TEST(WxMenu, ShowSitesIsNotBuilt) {
-  Station s("WS");
-  RunCommandKey(s.app, s.p.keys.inkey());
+  TncStation s("WS");
+  RunCommandKey(s.app, s.NextKey());
   EXPECT_NE(s.Row(23).find("Not yet implemented.."), std::string::npos);
 }
 

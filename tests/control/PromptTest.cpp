@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "PromptTestPlatform.h"
 #include "control/App.h"
 #include "control/Prompt.h"
 #include "core/Text.h"
+#include "support/Station.h"
 
 namespace toka {
 namespace {
 
-using testing::PromptTestPlatform;
+using testing::Station;
+using testing::StationSetup;
 
 const std::string kMenu = "SETUP:  GPS..., Modes..., Other..., POSrate, SAVE, TNC";
 
@@ -19,46 +20,37 @@ TEST(PromptKey, NormalisesTheKeyAndRemembersIt) {
       {"b", "B"}, {"X", "X"}, {"{Home}", "S"}, {"{Enter}", ""}, {"?", "?"},
   };
   for (const auto& c : cases) {
-    PromptTestPlatform p;
-    App app(p);
-    app.cmd.lastCommand = "old";
-    p.keys.Add(c.script);
-    EXPECT_EQ(PromptKey(app, kMenu), c.answer) << c.script;
-    EXPECT_EQ(app.cmd.lastCommand, c.answer) << c.script;
-    EXPECT_EQ(p.screen.Row(25), std::string(80, ' ')) << "the row is cleared afterwards";
+    Station s(c.script);
+    s.app.cmd.lastCommand = "old";
+    EXPECT_EQ(PromptKey(s.app, kMenu), c.answer) << c.script;
+    EXPECT_EQ(s.app.cmd.lastCommand, c.answer) << c.script;
+    EXPECT_EQ(s.Row(25), std::string(80, ' ')) << "the row is cleared afterwards";
   }
 }
 
 TEST(PromptKey, ShowsTheMenuOnTheBottomRowInAYellowBox) {
   for (int rows : {25, 43}) {
-    PromptTestPlatform p;
-    App app(p);
-    app.screen.textRows = rows;
-    app.screen.rowHeight = rows == 43 ? 8 : 14;
-    p.keys.Add("{Enter}");
-    PromptKey(app, kMenu);
+    Station s("{Enter}");
+    if (rows == 43) s.Use43Rows();
+    PromptKey(s.app, kMenu);
     std::string shown = " " + kMenu + " ? _";
-    EXPECT_TRUE(p.screen.Printed(shown + std::string(80 - shown.size(), ' ')));
-    int h = static_cast<int>(app.screen.rowHeight);
-    EXPECT_TRUE(p.screen.Boxed((rows - 1) * h, rows * h - 1, 14)) << rows;
+    EXPECT_TRUE(s.SawRow(shown + std::string(80 - shown.size(), ' '))) << rows;
+    int h = static_cast<int>(s.app.screen.rowHeight);
+    EXPECT_TRUE(s.SawFramed(0, (rows - 1) * h, 639, rows * h - 1, 14)) << rows;
   }
-  PromptTestPlatform p;
-  App app(p);
-  p.keys.Add("{Enter}");
-  PromptKey(app, std::string(100, 'M'));
-  EXPECT_TRUE(p.screen.Printed(" " + std::string(79, 'M'))) << "cut to 80 columns";
+  Station s("{Enter}");
+  PromptKey(s.app, std::string(100, 'M'));
+  EXPECT_TRUE(s.SawRow(" " + std::string(79, 'M'))) << "cut to 80 columns";
 }
 
 TEST(PromptKey, GivesNoAnswerAfterTwentySecondsEvenAcrossMidnight) {
-  for (double start : {36000.0, 86390.0}) {
-    PromptTestPlatform p;
-    App app(p);
-    p.clock_.now = start;
-    app.cmd.lastCommand = "M";
-    EXPECT_EQ(PromptKey(app, kMenu), "");
-    EXPECT_EQ(app.cmd.lastCommand, "");
-    EXPECT_GE(p.idled, 20.0) << start;
-    EXPECT_LT(p.idled, 21.0) << start;
+  for (std::string start : {"12-14-2026 10:00:00", "12-14-2026 23:59:50"}) {
+    Station s(StationSetup{.clock = start});
+    s.app.cmd.lastCommand = "M";
+    EXPECT_EQ(PromptKey(s.app, kMenu), "");
+    EXPECT_EQ(s.app.cmd.lastCommand, "");
+    EXPECT_GE(s.Elapsed(), 20.0) << start;
+    EXPECT_LT(s.Elapsed(), 21.0) << start;
   }
 }
 
@@ -71,30 +63,26 @@ TEST(InputLine, ReadsATypedLineWithBackspaceEditing) {
       {"a b,c{Enter}", "a b,c"},
   };
   for (const auto& c : cases) {
-    PromptTestPlatform p;
-    App app(p);
-    p.keys.Add(c.script);
-    EXPECT_EQ(InputLine(app, "Speed in WPM"), c.line) << c.script;
-    std::string row = p.screen.Row(23);
+    Station s(c.script);
+    EXPECT_EQ(InputLine(s.app, "Speed in WPM"), c.line) << c.script;
+    std::string row = s.Row(23);
     EXPECT_EQ(RTrim(row), RTrim(" Speed in WPM" + c.line)) << "echoed on row TextRows-2";
   }
 }
 
 TEST(InputLine, UsesABoxedRowTwoAboveTheBottomAndStaysOnIt) {
-  PromptTestPlatform p;
-  App app(p);
-  app.screen.textRows = 43;
-  app.screen.rowHeight = 8;
-  p.screen.locate(41, 1);
-  p.screen.print(std::string(80, '#'), false);
-  p.keys.Add(std::string(120, 'z') + "{Enter}");
-  std::string line = InputLine(app, "Q? ");
-  EXPECT_TRUE(p.screen.Boxed(40 * 8, 41 * 8 - 1, 14));
-  EXPECT_EQ(p.screen.Row(41).substr(0, 4), " Q? ");
-  EXPECT_EQ(p.screen.Row(41)[79], '#') << "only 79 columns are blanked";
+  Station s(std::string(120, 'z') + "{Enter}");
+  s.Use43Rows();
+  Display& d = s.platform.display();
+  d.locate(41, 1);
+  d.print(std::string(80, '#'), false);
+  std::string line = InputLine(s.app, "Q? ");
+  EXPECT_TRUE(s.Framed(0, 40 * 8, 639, 41 * 8 - 1, 14));
+  EXPECT_EQ(s.Row(41).substr(0, 4), " Q? ");
+  EXPECT_EQ(s.Row(41)[79], '#') << "only 79 columns are blanked";
   EXPECT_FALSE(line.empty());
   EXPECT_LE(line.size() + 4, 80u) << "the typed line stays on its row";
-  EXPECT_EQ(p.screen.Row(42), std::string(80, ' '));
+  EXPECT_EQ(s.Row(42), std::string(80, ' '));
 }
 
 }  // namespace

@@ -2,23 +2,22 @@
 
 #include <functional>
 
-#include "PromptTestPlatform.h"
 #include "control/App.h"
 #include "control/Config.h"
 #include "control/Setup.h"
 #include "core/Text.h"
+#include "support/Station.h"
 
 namespace toka {
 namespace {
 
-using testing::PromptTestPlatform;
+using testing::Station;
 
 TEST(FirstRunSetup, AnsweredDialogWritesTheExpectedFile) {
-  PromptTestPlatform p;
-  App app(p);
-  p.keys.Add("N0CALL{Enter}1{Enter}9600{Enter}VHF{Enter}KAM{Enter}L{Enter}-5{Enter}N{Enter}");
+  Station s("N0CALL{Enter}1{Enter}9600{Enter}VHF{Enter}KAM{Enter}L{Enter}-5{Enter}N{Enter}");
+  App& app = s.app;
   FirstRunSetup(app);
-  p.keys.Add("{Enter}");
+  s.Type("{Enter}");
   ASSERT_TRUE(SaveConfig(app));
   std::string expected =
       "N0CALL    141030 @141030/0000.00N/00000.00W/NewUser\r\n"
@@ -53,12 +52,12 @@ TEST(FirstRunSetup, AnsweredDialogWritesTheExpectedFile) {
       " 0 , 0 \r\n";
   for (int i = 28; i <= 40; ++i) expected += "\r\n";  // no saved paths
   expected += " 0  0  0 \r\n 0  0  0 \r\n 0  0  0 \r\n 0  0  0 \r\n";
-  EXPECT_EQ(p.fs.files.at("\\CFIG66A.TOK"), expected);
+  EXPECT_EQ(s.ReadHome("\\CFIG66A.TOK"), expected);
   EXPECT_EQ(app.screen.screenMode, "MAP");
   EXPECT_TRUE(app.settings.firstRun);
   EXPECT_FALSE(app.settings.autoLog);
   EXPECT_EQ(app.settings.queryRepeat, 2);
-  EXPECT_EQ(p.sound_.beeps, 0);
+  EXPECT_EQ(s.Beeps(), 0);
 }
 
 struct DialogCase {
@@ -144,13 +143,11 @@ TEST(FirstRunSetup, FollowsEachAnswer) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    PromptTestPlatform p;
-    App app(p);
-    p.keys.Add(c.keys);
-    FirstRunSetup(app);
-    EXPECT_TRUE(p.keys.keys.empty()) << "every answer was asked for";
-    c.check(app);
-    EXPECT_EQ(p.sound_.beeps, 0);
+    Station s(c.keys);
+    FirstRunSetup(s.app);
+    EXPECT_EQ(s.NextKey(), "") << "every answer was asked for";
+    c.check(s.app);
+    EXPECT_EQ(s.Beeps(), 0);
   }
 }
 
@@ -164,26 +161,21 @@ TEST(FirstRunSetup, PortConflictsIgnoreTheDeviceAndWarn) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tnc + "/" + c.dev);
-    PromptTestPlatform p;
-    App app(p);
     std::string keys =
         "W1AW{Enter}" + c.tnc + "{Enter}{Enter}{Enter}{Enter}L{Enter}-5{Enter}" + c.dev + "{Enter}";
     if (!c.conflict) keys += "G{Enter}{Enter}";
-    p.keys.Add(keys);
-    double before = p.clock_.now;
+    Station s(keys);
+    App& app = s.app;
+    double before = s.Elapsed();
     FirstRunSetup(app);
-    EXPECT_TRUE(p.keys.keys.empty());
+    EXPECT_EQ(s.NextKey(), "");
     EXPECT_EQ(app.settings.devicePort, "COM" + c.dev + ":");
     EXPECT_EQ(app.settings.gps, !c.conflict);
-    EXPECT_EQ(p.screen.Printed(" *** COMM PORT CONFLICT.  GPS/LORAN/WX/DF IGNORED!" +
-                               std::string(29, ' ')),
+    EXPECT_EQ(s.SawRow(" *** COMM PORT CONFLICT.  GPS/LORAN/WX/DF IGNORED!" + std::string(30, ' ')),
               c.conflict);
-    EXPECT_EQ(p.sound_.beeps, 2);
-    EXPECT_GE(p.clock_.now - before, 4.0);
-    bool warned = false;
-    for (auto& [row, text] : p.screen.printed)
-      warned = warned || text.find("WARNING!  COM3/4 MUST use") != std::string::npos;
-    EXPECT_EQ(warned, c.high);
+    EXPECT_EQ(s.Beeps(), 2);
+    EXPECT_GE(s.Elapsed() - before, 4.0);
+    EXPECT_EQ(s.SawText("WARNING!  COM3/4 MUST use"), c.high);
   }
 }
 
@@ -259,37 +251,31 @@ TEST(SetupMenu, SubMenusChangeTheirSettings) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    PromptTestPlatform p;
-    App app(p);
-    c.before(app);
-    p.keys.Add(c.keys);
-    SetupMenu(app);
-    EXPECT_TRUE(p.keys.keys.empty());
-    c.check(app);
-    EXPECT_EQ(p.screen.Row(25), std::string(80, ' '));
+    Station s(c.keys);
+    c.before(s.app);
+    SetupMenu(s.app);
+    EXPECT_EQ(s.NextKey(), "");
+    c.check(s.app);
+    EXPECT_EQ(s.Row(25), std::string(80, ' '));
   }
 }
 
 TEST(SetupMenu, SaveAnswerWritesTheFile) {
-  PromptTestPlatform p;
-  App app(p);
-  app.settings.mapLat = 34;
-  p.keys.Add("s{Enter}");
-  EXPECT_EQ(SetupMenu(app), "SAVE");
-  EXPECT_EQ(p.fs.files.count("\\CFIG66A.TOK"), 1u);
-  EXPECT_EQ(app.settings.homeView.lat, 34);
+  Station s("s{Enter}");
+  s.app.settings.mapLat = 34;
+  EXPECT_EQ(SetupMenu(s.app), "SAVE");
+  EXPECT_TRUE(s.HomeHas("\\CFIG66A.TOK"));
+  EXPECT_EQ(s.app.settings.homeView.lat, 34);
 }
 
 TEST(SetupMenu, LeftAloneOrAnsweredWithEnterChangesNothing) {
   for (std::string keys : {"", "{Enter}", "O", "M{Enter}", "G", "Q"}) {
     SCOPED_TRACE(keys);
-    PromptTestPlatform p;
-    App app(p);
-    auto before = ConfigLines(app);
-    p.keys.Add(keys);
-    EXPECT_EQ(SetupMenu(app), keys == "Q" ? "Q" : "");
-    EXPECT_EQ(ConfigLines(app), before);
-    EXPECT_TRUE(p.fs.files.empty());
+    Station s(keys);
+    auto before = ConfigLines(s.app);
+    EXPECT_EQ(SetupMenu(s.app), keys == "Q" ? "Q" : "");
+    EXPECT_EQ(ConfigLines(s.app), before);
+    EXPECT_TRUE(s.HomeNames().empty());
   }
 }
 

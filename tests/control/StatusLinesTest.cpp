@@ -2,21 +2,17 @@
 
 #include <functional>
 
-#include "PromptTestPlatform.h"
 #include "control/App.h"
 #include "control/CommandHandoffs.h"
 #include "control/Commands.h"
+#include "support/Station.h"
 
 namespace toka {
 namespace {
 
-using testing::PromptTestPlatform;
-
-struct Station {
-  PromptTestPlatform p;
-  App app{p};
+// A station with a TNC.
+struct Station : testing::Station {
   Station() { app.settings.tncInUse = true; }
-  std::string Row(int r) const { return p.screen.Row(r); }
 };
 
 TEST(ControlsLine, DefaultsOfAFreshStation) {
@@ -24,7 +20,7 @@ TEST(ControlsLine, DefaultsOfAFreshStation) {
   DrawControlsLine(s.app);
   EXPECT_EQ(s.Row(24),
             " XMT | LOG | UP | DR | cw | PFL| BCNS | VHF |FADE| VIA " + Fit("RELAY", 24) + " ");
-  EXPECT_TRUE(s.p.screen.Boxed(23 * 14, 24 * 14 - 1, 12));
+  EXPECT_TRUE(s.Framed(0, 23 * 14, 639, 24 * 14 - 1, 12));
 }
 
 TEST(ControlsLine, FieldsFollowTheSwitches) {
@@ -87,19 +83,18 @@ TEST(StatusLine, DefaultsThenControlsLineAndBothBoxes) {
                            "| BEEPS ",
                            80));
   EXPECT_EQ(s.Row(24).substr(0, 5), " XMT ");
-  EXPECT_TRUE(s.p.screen.Boxed(22 * 14 - 1, 23 * 14, 12));
-  EXPECT_TRUE(s.p.screen.Boxed(23 * 14, 24 * 14 - 1, 12));
+  EXPECT_TRUE(s.Framed(0, 22 * 14 - 1, 639, 23 * 14, 12));
+  EXPECT_TRUE(s.Framed(0, 23 * 14, 639, 24 * 14 - 1, 12));
 }
 
 TEST(StatusLine, FollowsFortyThreeRows) {
   Station s;
-  s.app.screen.textRows = 43;
-  s.app.screen.rowHeight = 8;
+  s.Use43Rows();
   DrawStatusLine(s.app);
   EXPECT_EQ(s.Row(41).substr(0, 6), "| TNC ");
   EXPECT_EQ(s.Row(42).substr(0, 5), " XMT ");
-  EXPECT_TRUE(s.p.screen.Boxed(40 * 8 - 1, 41 * 8, 12));
-  EXPECT_TRUE(s.p.screen.Boxed(41 * 8, 42 * 8 - 1, 12));
+  EXPECT_TRUE(s.Framed(0, 40 * 8 - 1, 639, 41 * 8, 12));
+  EXPECT_TRUE(s.Framed(0, 41 * 8, 639, 42 * 8 - 1, 12));
 }
 
 TEST(StatusLine, OtherFields) {
@@ -185,13 +180,11 @@ TEST(TopRow, WithoutTncOnlyTheTimeAndNoVisibleFrame) {
   Station s;
   s.app.settings.tncInUse = false;
   s.app.lists.receiptStamp = "141030 ";
+  s.platform.display().box(404, 0, 639, 14, 12, false);  // the frame of a transmitting station
   TopRowNotices(s.app);
   EXPECT_EQ(s.Row(1).substr(51), "At 1030 " + Space(21));
-  auto& boxes = s.p.screen.boxes;
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].x1, 404);
-  EXPECT_EQ(boxes[0].y2, 14);
-  EXPECT_EQ(boxes[0].colour, 0);
+  EXPECT_TRUE(s.Framed(404, 0, 639, 14, 0)) << "the frame is drawn in black";
+  EXPECT_TRUE(s.Screen().OnlyTextIn(0, 14)) << "no other frame";
 }
 
 TEST(TopRow, TransmitStateFramesTheCountdowns) {
@@ -205,7 +198,7 @@ TEST(TopRow, TransmitStateFramesTheCountdowns) {
     EXPECT_EQ(s.Row(1).substr(51),
               std::string("At 2359z") + (on ? " ToGo:" : " OFF! ") + "B37 P37" + Space(8))
         << on;
-    EXPECT_EQ(s.p.screen.boxes.back().colour, on ? 12 : 13);
+    EXPECT_TRUE(s.Framed(404, 0, 639, 14, on ? 12 : 13));
   }
 }
 
@@ -214,10 +207,7 @@ TEST(TopRow, SpecialNotices) {
   s.app.lists.tracked = 3;
   TopRowNotices(s.app);
   EXPECT_EQ(s.Row(1).substr(22, 23), " AUTO-TRACK MODE IS ON ");
-  bool framed = false;
-  for (auto& b : s.p.screen.boxes)
-    framed |= b.x1 == 180 && b.x2 == 354 && b.y1 == 0 && b.y2 == 14 && b.colour == 14;
-  EXPECT_TRUE(framed);
+  EXPECT_TRUE(s.Framed(180, 0, 354, 14, 14));
 
   Station dx;
   dx.app.settings.dxCluster = true;
@@ -235,8 +225,7 @@ TEST(TopRow, ModeWordOnlyOnTheMapLastOneWins) {
   s.app.screen.screenMode = "MAP";
   TopRowNotices(s.app);
   EXPECT_EQ(s.Row(4).substr(0, 16), " Mode    Slave  ");
-  EXPECT_EQ(s.p.screen.boxes.back().x2, 123);
-  EXPECT_EQ(s.p.screen.boxes.back().y1, 3 * 14);
+  EXPECT_TRUE(s.Framed(0, 3 * 14, 123, 4 * 14, 14));
 
   Settings m;
   EXPECT_EQ(ModeWord(m), "");

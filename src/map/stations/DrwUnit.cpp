@@ -43,8 +43,17 @@ void PrepareArea(App& app, Unit& u) {
   u.paintColour = a.colourArg;
 }
 
+// The age dead reckoning runs from: the report's own time, or, for a
+// report that carried none ("******"), the time it was received. Reading
+// "******" as a time would make every such mobile 48 hours old and throw
+// it four ranges along its course.
+Single ReckoningAge(const App& app, const std::string& record) {
+  if (Mid(record, 19, 6) == "******") return AgeHours(app, Mid(record, 10, 8));
+  return AgeHours(app, Mid(record, 18, 8));
+}
+
 void DeadReckon(App& app, Unit& u) {
-  const Single age = AgeHours(app, Mid(u.record, 18, 8));
+  const Single age = ReckoningAge(app, u.record);
   const Offset o =
       DeadReckonOffset(u.cs.course, u.cs.speed, age, app.settings.mapRange, app.map.view.cosLat);
   const ScreenPoint moved = ToScreen(app, u.pos.lat + o.north, u.pos.lon - o.east);

@@ -1,10 +1,13 @@
 #include "platform/common/PortSet.h"
 
+#include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "platform/common/BufferedPort.h"
 #include "platform/common/FdPort.h"
 #include "platform/common/LinesPort.h"
+#include "platform/common/ProgramSettings.h"
 #include "platform/sim/SimTncPort.h"
 
 namespace toka {
@@ -70,6 +73,45 @@ std::unique_ptr<SerialPort> PortSet::open(const std::string& name, int baud, int
   auto port = openTarget(key, it->second, baud, receiveBuffer, error);
   if (!port) return nullptr;
   return std::make_unique<LoggedPort>(std::move(port), key, log_, now_);
+}
+
+bool PortSet::mapped(const std::string& name) {
+  return targets_.count(PortKey(name)) > 0;
+}
+
+std::vector<std::string> PortSet::candidates() {
+  namespace fs = std::filesystem;
+  constexpr std::size_t kMaxCandidates = 64;
+  std::vector<std::string> out;
+  std::error_code ec;
+  std::vector<std::string> byId;
+  for (const auto& e : fs::directory_iterator("/dev/serial/by-id", ec)) byId.push_back(e.path());
+  std::sort(byId.begin(), byId.end());
+  out = byId;
+  std::vector<std::string> ttys;
+  for (const auto& e : fs::directory_iterator("/dev", ec)) {
+    std::string n = e.path().filename().string();
+    if (n.rfind("ttyUSB", 0) == 0 || n.rfind("ttyACM", 0) == 0) ttys.push_back(e.path());
+  }
+  std::sort(ttys.begin(), ttys.end());
+  out.insert(out.end(), ttys.begin(), ttys.end());
+  for (int i = 0; i < 4; ++i) {
+    std::string n = "/dev/ttyS" + std::to_string(i);
+    if (fs::exists(n, ec)) out.push_back(n);
+  }
+  if (out.size() > kMaxCandidates) out.resize(kMaxCandidates);
+  return out;
+}
+
+bool PortSet::assign(const std::string& name, const std::string& device) {
+  std::string key = PortKey(name);
+  if (key.empty() || device.empty()) return false;
+  targets_[key] = device;
+  if (settingsHome_.empty()) return false;
+  ProgramSettings settings;
+  settings.load(settingsHome_);
+  settings.ports[key] = device;
+  return settings.save(settingsHome_);
 }
 
 std::unique_ptr<SerialPort> PortSet::openTarget(const std::string& com, const std::string& target,

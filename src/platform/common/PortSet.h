@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "platform/common/TxLog.h"
@@ -29,8 +30,17 @@ class PortSet : public Ports {
   std::unique_ptr<SerialPort> open(const std::string& name, int baud, int receiveBuffer,
                                    std::string& error) override;
 
+  bool mapped(const std::string& name) override;
+  // The serial devices under /dev/serial/by-id, then /dev/ttyUSB*, /dev/ttyACM*
+  // and /dev/ttyS0-3.
+  std::vector<std::string> candidates() override;
+  // Sets the target; with a settings home it is also kept in its settings file.
+  bool assign(const std::string& name, const std::string& device) override;
+
   const PortFds& fds() const { return *fds_; }
   void setTarget(const std::string& com, const std::string& target) { targets_[com] = target; }
+  // Where assign() keeps the ports chosen at run time ("" keeps nothing).
+  void keepAssignmentsIn(const std::string& home) { settingsHome_ = home; }
 
  private:
   std::unique_ptr<SerialPort> openTarget(const std::string& com, const std::string& target,
@@ -40,6 +50,7 @@ class PortSet : public Ports {
   std::function<double()> now_;
   std::map<std::string, std::string> targets_;
   TxLog& log_;
+  std::string settingsHome_;
   std::shared_ptr<PortFds> fds_ = std::make_shared<PortFds>();
 };
 

@@ -122,7 +122,8 @@ void SimTnc::runDue() {
       echoes_.erase(echo);
       monitorLine(line, next);
     } else if (next == trafficAt) {
-      monitorLine(traffic_[nextTraffic_].text, next);
+      const std::string& text = traffic_[nextTraffic_].text;
+      monitorLine(day_ > 0 ? RetimeStamps(text, day_, lastClock_) : text, next);
       if (++nextTraffic_ == traffic_.size()) {
         nextTraffic_ = 0;
         loopOffset_ += traffic_.back().time + loopGap_;

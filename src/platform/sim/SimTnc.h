@@ -50,6 +50,9 @@ class SimTnc {
   // Moves time on to a clock value (seconds since midnight; the wrap at
   // midnight is followed, a step back is ignored) and runs what fell due.
   void advance(double clock);
+  // Day of month of the clock, for retiming the traffic's stamps (0: keep
+  // them as recorded).
+  void setDay(int day) { day_ = day; }
   // Bytes from the computer, taken at the current time.
   void input(std::string_view bytes);
   // Bytes that have reached the computer's side of the line by now.
@@ -112,6 +115,7 @@ class SimTnc {
   std::vector<TrafficLine> traffic_;
   double loopGap_ = 5;
   std::size_t nextTraffic_ = 0;
+  int day_ = 0;
   double loopOffset_ = 0;
 
   std::vector<Echo> echoes_;

@@ -1,6 +1,7 @@
 #include "platform/sim/SimTncPort.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -8,6 +9,12 @@ namespace toka {
 namespace {
 
 constexpr std::size_t kTrafficFileMax = 16 * 1024 * 1024;
+
+// Day of month of an "MM-DD-YYYY" date; 0 when it is not one.
+long Day(const std::string& date) {
+  if (date.size() < 5) return 0;
+  return std::strtol(date.substr(3, 2).c_str(), nullptr, 10);
+}
 
 }  // namespace
 
@@ -32,6 +39,7 @@ bool SimTncPort::loadTraffic(const std::string& file) {
 
 // Moves what the TNC has sent by now into the receive buffer.
 void SimTncPort::pump() {
+  tnc_.setDay(static_cast<int>(Day(clock_.date())));
   tnc_.advance(clock_.timer());
   std::string bytes = tnc_.takeOutput();
   std::size_t room = capacity_ - buffer_.size();

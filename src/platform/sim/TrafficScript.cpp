@@ -1,5 +1,7 @@
 #include "platform/sim/TrafficScript.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -41,6 +43,28 @@ std::vector<TrafficLine> ParseTraffic(std::string_view text, double spacing) {
     previous = time;
   }
   return lines;
+}
+
+std::string RetimeStamps(std::string_view line, int day, double clock) {
+  std::string out(line);
+  std::size_t info = out.find(':');
+  if (info == std::string::npos || day < 1 || day > 31 || !(clock >= 0 && clock < 86400))
+    return out;
+  const int minutes = static_cast<int>(clock / 60);
+  char stamp[8];
+  std::snprintf(stamp, sizeof stamp, "%02d%02d%02d", day, minutes / 60, minutes % 60);
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  for (std::size_t i = info + 1; i + 7 < out.size(); ++i) {
+    if (out[i] != '@' && out[i] != '*') continue;
+    bool six = true;
+    for (std::size_t k = 1; k <= 6; ++k) six = six && digit(out[i + k]);
+    if (six && (out[i + 7] == 'z' || out[i + 7] == '/')) {
+      out.replace(i + 1, 6, stamp);
+      out[i + 7] = '/';  // the play clock is local time
+      i += 7;
+    }
+  }
+  return out;
 }
 
 }  // namespace toka

@@ -23,4 +23,11 @@ inline constexpr std::size_t kTrafficLinesMax = 200000;
 // as that line's time.
 std::vector<TrafficLine> ParseTraffic(std::string_view text, double spacing = kTrafficSpacing);
 
+// Recorded traffic carries the time stamps of the day it was made. So that
+// stations look as fresh as they sound, the day-hour-minute stamps of the
+// information field ("@DDHHMMz", "@DDHHMM/", objects' "*DDHHMMz") are moved
+// to the time of play: day of month and seconds since midnight of the
+// local clock, so they are written as local-time stamps ("/").
+std::string RetimeStamps(std::string_view line, int day, double clock);
+
 }  // namespace toka

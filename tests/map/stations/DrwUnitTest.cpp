@@ -104,6 +104,19 @@ TEST_F(DrwUnitTest, DeadReckoning) {
     EXPECT_NEAR(app.stations.lastX, moved.x, 0.5) << c.range;
     EXPECT_NEAR(app.stations.lastY, moved.y, 0.5) << c.range;
   }
+  // A report without a time reckons from when it was received: just heard,
+  // it stays put; heard 3 hours ago, it has moved 30 units.
+  RecordParts untimed = p;
+  untimed.type = '!';
+  untimed.time = "******";
+  for (const char* stamp : {"151200", "150900"}) {
+    untimed.stamp = stamp;
+    platform.framebuffer().cls();
+    SetView(p.lat, p.lon, 64);
+    Draw(MakeRecord(untimed));
+    const Single units = std::string(stamp) == "151200" ? 0 : 30;
+    EXPECT_NEAR(app.stations.lastY, At(p.lat + units / 60, p.lon).y, 0.5) << stamp;
+  }
   // On screen at range 64: ring, line and the light-cyan symbol.
   platform.framebuffer().cls();
   SetView(p.lat, p.lon, 64);

@@ -271,6 +271,25 @@ TEST(TrafficScript, TakesPrefixedTimesAndSpacesTheRest) {
   }
 }
 
+TEST(TrafficScript, MovesStampsToTheTimeOfPlay) {
+  struct Case {
+    const char* line;
+    const char* retimed;
+  };
+  // Day 3, 09:05:30.
+  const Case cases[] = {
+      {"A>TOKA:@151400/3929.39N/07637.68Wy", "A>TOKA:@030905/3929.39N/07637.68Wy"},
+      {"A>TOKA:@151400z3929.39N/07637.68Wy", "A>TOKA:@030905/3929.39N/07637.68Wy"},
+      {"A>TOKA:;HAMFEST  *151402z3905.41N", "A>TOKA:;HAMFEST  *030905/3905.41N"},
+      {"A>TOKA:@151400h3929.39N", "A>TOKA:@151400h3929.39N"},   // hours-minutes-seconds: kept
+      {"A>TOKA:!3847.52N/07730.56W>229/048", "A>TOKA:!3847.52N/07730.56W>229/048"},
+      {"A@151400/B>TOKA:text", "A@151400/B>TOKA:text"},          // the header is left alone
+      {"A>TOKA:@1514", "A>TOKA:@1514"},                          // too short
+  };
+  for (const Case& c : cases) EXPECT_EQ(RetimeStamps(c.line, 3, 9 * 3600 + 5 * 60 + 30), c.retimed);
+  EXPECT_EQ(RetimeStamps("A>TOKA:@151400/x", 0, 100), "A>TOKA:@151400/x");
+}
+
 TEST(SimTnc, PlaysTrafficOnItsTimelineAndLoops) {
   Bench b;
   b.send(kCtrlC + "Echo off\r" + "AUTOLF off\r" + "K\r");

@@ -1,0 +1,27 @@
+#include "tnc/PortIo.h"
+
+#include <cmath>
+
+#include "control/App.h"
+#include "control/Control.h"
+
+namespace toka {
+
+std::string TakeWaiting(App& app, SerialPort& port, int max) {
+  if (port.takeOverflow() && RaiseError(app, kErrBufferOverflow) == ErrorAction::Continue) {
+    app.err.errorTag.clear();
+    return {};
+  }
+  if (max <= 0) return {};
+  return port.read(max);
+}
+
+double Since(App& app, double then) {
+  return std::fabs(app.plat.clock().timer() - then);
+}
+
+void WaitALittle(App& app) {
+  app.plat.clock().sleep(0.005);
+}
+
+}  // namespace toka

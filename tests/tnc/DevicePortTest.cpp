@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "tnc/Tnc.h"
+#include "tnc/TncTestSupport.h"
+
+namespace toka {
+namespace {
+
+using testing::Station;
+
+std::string Bytes(std::initializer_list<int> values) {
+  std::string s;
+  for (int v : values) s += static_cast<char>(v);
+  return s;
+}
+
+const std::string kHome = std::string(1, '\0') + "G";
+const std::string kPgDn = std::string(1, '\0') + "Q";
+
+TEST(MouseReport, DecodesMovementAndButtons) {
+  struct Case {
+    const char* name;
+    std::string mode;
+    std::string bytes;
+    int dx, dy;
+    std::string command;
+  } cases[] = {
+      {"x high bits make -65", "MAP", Bytes({193, 255, 128}), -65, 0, ""},
+      {"small move right and down", "MAP", Bytes({192, 133, 138}), 5, 10, ""},
+      {"y high bits make -2", "MAP", Bytes({204, 128, 190}), 0, -2, ""},
+      {"left click is Enter and moves nothing", "MAP", Bytes({224, 140, 140}), 0, 0, "\r"},
+      {"right click off the map is Home", "VIEW", Bytes({208, 129, 128}), 0, 0, kHome},
+      {"right click on the map sets no command", "MAP", Bytes({208, 133, 128}), 5, 0, ""},
+      {"stray bytes before a report are skipped", "MAP", Bytes({130, 131, 192, 131, 128}), 3, 0,
+       ""},
+      {"the last report wins", "MAP", Bytes({192, 129, 129, 192, 135, 128}), 7, 0, ""},
+  };
+  for (const auto& c : cases) {
+    Station s;
+    s.app.screen.screenMode = c.mode;
+    s.device->arrive(c.bytes);
+    MouseReport r = ReadMouseReport(s.app);
+    EXPECT_EQ(r.dx, c.dx) << c.name;
+    EXPECT_EQ(r.dy, c.dy) << c.name;
+    EXPECT_EQ(r.command, c.command) << c.name;
+  }
+}
+
+TEST(MouseReport, BytesAfterAClickAreDiscardedOnTheNextCall) {
+  Station s;
+  s.app.screen.screenMode = "MAP";
+  s.device->arrive(Bytes({224, 128, 128}));
+  ReadMouseReports(s.app);
+  EXPECT_EQ(s.app.cmd.command, "\r");
+  s.app.cmd.command.clear();
+  s.device->arrive(Bytes({192, 128, 128, 192, 140, 128}));  // the release and a move
+  MouseReport r = ReadMouseReport(s.app);
+  EXPECT_EQ(r.dx, 0);
+  EXPECT_EQ(r.command, "");
+  EXPECT_EQ(s.device->waiting(), 0);
+  s.device->arrive(Bytes({192, 140, 128}));  // then reports count again
+  EXPECT_EQ(ReadMouseReport(s.app).dx, 12);
+}
+
+TEST(MouseReport, RightClickOnAListPagesDown) {
+  for (const char* mode : {"POSITS", "LSTAT"}) {
+    Station s;
+    s.app.screen.screenMode = mode;
+    s.device->arrive(Bytes({208, 128, 128}));
+    ReadMouseReports(s.app);
+    EXPECT_EQ(s.app.cmd.command, kPgDn) << mode;
+  }
+}
+
+TEST(HspStep, LendsThePortToTheGpsForTwoSecondsAtMost) {
+  Station s;
+  s.app.settings.devicePeriod = 30;
+  s.app.loop.lastDeviceService = S(s.now());
+  HspStep(s.app);
+  EXPECT_TRUE(s.tnc->dtr());  // the period has not run yet
+  s.platform.clock().sleep(31);
+  HspStep(s.app);
+  EXPECT_FALSE(s.tnc->dtr());
+  s.platform.clock().sleep(1.5);
+  HspStep(s.app);
+  EXPECT_FALSE(s.tnc->dtr());
+  s.platform.clock().sleep(0.6);
+  s.tnc->setRts(false);
+  HspStep(s.app);
+  EXPECT_TRUE(s.tnc->dtr());
+  EXPECT_TRUE(s.tnc->rts());
+  EXPECT_NEAR(s.app.loop.lastDeviceService, s.now(), 1e-2);
+}
+
+TEST(HspStep, AFixEndsTheWindowEarlyAndFlushes) {
+  Station s;
+  s.tnc->setDtr(false);
+  s.app.tnc.hspSwitchTime = s.now();
+  s.app.tnc.partial = "$GPGGA,12";
+  s.tnc->arrive("3456,4\r");
+  EndHspWindow(s.app, true);
+  EXPECT_TRUE(s.tnc->dtr());
+  EXPECT_EQ(s.app.tnc.partial, "");
+  EXPECT_EQ(s.tnc->waiting(), 0);
+  EXPECT_EQ(s.platform.framebuffer().charAt(1, 61), 'G');  // " Got good NMEA fix..."
+}
+
+TEST(NmeaFix, SkipsStaleBytesAndStopsWhenFewRemain) {
+  Station s;
+  std::string sentence = "$GPRMC,120000,A,3854.00,N,07702.00,W,0.0,0.0,010624,,*00\r\n";
+  std::string data;
+  while (data.size() < 700) data += sentence;
+  s.device->arrive(data);
+  ReadNmeaFix(s.app);
+  EXPECT_LT(s.device->waiting(), 40);
+  EXPECT_EQ(s.app.lists.currentPList, 0);
+}
+
+}  // namespace
+}  // namespace toka

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "platform/TempDir.h"
+#include "platform/common/ProgramSettings.h"
+#include "tnc/Tnc.h"
+#include "tnc/TncTestSupport.h"
+
+namespace toka {
+namespace {
+
+using testing::Station;
+
+TEST(ReadUnprotoPath, TakesThePathAfterTokaVia) {
+  struct Case {
+    const char* answer;
+    const char* path;
+  } cases[] = {
+      {"\r\nUNPROTO TOKA VIA RELAY,WIDE\r\ncmd:", "RELAY,WIDE"},
+      {"cmd:UNproto TOKA VIA WIDE2-2\r", "WIDE2-2"},
+      {"UNPROTO TOKA\r", ""},
+      {"UNPROTO CQ\r", "KEEP"},  // another destination: the path is kept
+      {"", "KEEP"},              // no answer at all
+  };
+  for (const auto& c : cases) {
+    Station s;
+    s.app.settings.unprotoPath = "KEEP";
+    s.tnc->arrive(c.answer, 0.05);
+    ReadUnprotoPath(s.app);
+    EXPECT_EQ(s.app.settings.unprotoPath, c.path) << c.answer;
+    EXPECT_EQ(s.tnc->written(), "UN \r");
+  }
+}
+
+TEST(InitialiseTnc, QuerySignFollowsTheDateAndWideLeavesTheOwnRecord) {
+  struct Case {
+    const char* clock;
+    bool reversed;
+  } cases[] = {
+      {"03-31-2024 12:00:00", false},
+      {"04-01-2024 12:00:00", true},
+      {"01-15-2026 12:00:00", true},
+      {"02-15-2025 12:00:00", false},
+  };
+  for (const auto& c : cases) {
+    HeadlessPlatform::Options o;
+    o.clock = c.clock;
+    HeadlessPlatform p(o);
+    App app(p);
+    app.lists.plist[0] = Fit("N0CALL", 44) + "wide" + "1234" + "WiDe" + "5678";
+    InitialiseTnc(app);  // no TNC port: nothing is sent
+    EXPECT_EQ(app.tnc.queryLonReversed, c.reversed) << c.clock;
+    EXPECT_EQ(Mid(app.lists.plist[0], 45, 16), "....1234....5678");
+  }
+  Station s;
+  s.app.settings.alias = "WIDE";
+  s.app.lists.plist[0] = Fit("N0CALL", 44) + "WIDE";
+  InitialiseTnc(s.app);
+  EXPECT_EQ(Mid(s.app.lists.plist[0], 45, 4), "WIDE");
+  EXPECT_NE(s.tnc->written().find("MYA WIDE\r"), std::string::npos);
+}
+
+TEST(ChoosePortDevice, AsksForAnUnmappedPortAndKeepsTheAnswer) {
+  test::TempDir home;
+  HeadlessPlatform::Options o;
+  o.home = home.path().string();
+  o.ports["COM1"] = "null";
+  o.keys = "{Enter}sim{Enter}";
+  HeadlessPlatform p(o);
+  p.portSet().keepAssignmentsIn(home.path().string());
+  App app(p);
+  EXPECT_TRUE(ChoosePortDevice(app, "COM1:"));   // mapped: nothing asked
+  EXPECT_FALSE(ChoosePortDevice(app, "COM2:"));  // CR: still no device
+  EXPECT_TRUE(ChoosePortDevice(app, "COM2:"));
+  ProgramSettings kept;
+  ASSERT_TRUE(kept.load(home.path()));
+  EXPECT_EQ(kept.ports["COM2"], "sim");
+  app.settings.tncInUse = true;
+  app.settings.tncPort = "COM2:";
+  OpenPorts(app);
+  EXPECT_TRUE(app.tnc.tncPort);
+}
+
+}  // namespace
+}  // namespace toka
