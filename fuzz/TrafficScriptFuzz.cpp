@@ -1,6 +1,7 @@
 // The traffic-file parsers on arbitrary text: the simulated TNC's traffic
 // script (then played through the simulated TNC) and the "lines:" port's
-// timeline (then read through the port). Times must never go backwards and
+// timeline (then read through the port), and the stamp retiming of played
+// lines. Times must never go backwards and
 // lines stay within their bounds.
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +29,12 @@ void SimulatedTnc(const std::string& text) {
     Check(!l.text.empty() && l.text.size() <= toka::kTrafficLineMax);
     Check(l.text.find('\n') == std::string::npos);
     previous = l.time;
+  }
+
+  for (std::size_t i = 0; i < lines.size() && i < 64; ++i) {
+    const int day = static_cast<int>(i % 33);
+    const double clock = i * 1511.0 - 2000;
+    Check(toka::RetimeStamps(lines[i].text, day, clock).size() == lines[i].text.size());
   }
 
   toka::SimTncOptions options;
