@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   toka::ApplyConfigLines(*again, saved);
   const std::vector<std::string> reloaded = toka::ConfigLines(*again);
   for (std::size_t i = 0; i < saved.size(); ++i) {
-    const bool same = i == 0 ? WithoutStamp(saved[i]) == WithoutStamp(reloaded[i])
-                             : saved[i] == reloaded[i];
+    const bool same =
+        i == 0 ? WithoutStamp(saved[i]) == WithoutStamp(reloaded[i]) : saved[i] == reloaded[i];
     if (!same) {
       std::fprintf(stderr, "line %zu saved  : [%s]\nline %zu reloaded: [%s]\n", i + 1,
                    saved[i].c_str(), i + 1, reloaded[i].c_str());

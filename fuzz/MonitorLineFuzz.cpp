@@ -41,8 +41,8 @@ const toka::StationLists& FullLists() {
       const std::string n = std::to_string(100 + i);
       const std::string lat = "39" + std::to_string(10 + i % 50) + ".00N";
       if (i % 3 == 0)
-        toka::DecodeLineAndPlot(*app, "K" + n + "Q>APRS:;OBJ" + n + "   *141200z" + lat +
-                                          "/07700.00W-object");
+        toka::DecodeLineAndPlot(
+            *app, "K" + n + "Q>APRS:;OBJ" + n + "   *141200z" + lat + "/07700.00W-object");
       else
         toka::DecodeLineAndPlot(*app, "K" + n + "Q-" + std::to_string(i % 16) + ">APRS,WIDE*:!" +
                                           lat + "/07700.00W>station " + n);
