@@ -1,35 +1,24 @@
 // Feeds arbitrary bytes through the monitor-line handler and the position
-// readers. The first byte picks the settings; the rest is split at carriage
-// returns into lines, so one input can build up list state over several
-// packets. One station is kept across inputs (as in a long run) and is
-// cleared now and then so that full-list rotation is exercised too.
+// readers as a sequence of packets. Byte 1 picks the settings; byte 2 picks
+// whether the lists start full (so every new station rotates the P-List,
+// LATEST and ALL) and how far the clock moves between lines; the rest is
+// split at carriage returns into monitor lines. Every input starts from a
+// fresh station, so a crash reproduces from its input alone.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "control/App.h"
 #include "core/GridSquare.h"
 #include "core/Position.h"
 #include "core/StationLists.h"
 #include "decode/DefaultSymbol.h"
 #include "decode/DxMail.h"
 #include "decode/MonitorLine.h"
-#include "platform/headless/HeadlessPlatform.h"
+#include "fuzz/FuzzStation.h"
 
 namespace {
 
-toka::App& Station() {
-  static toka::HeadlessPlatform platform;
-  static toka::App app(platform);
-  static bool ready = false;
-  if (!ready) {
-    toka::StoreRecord(app.lists.plist[0], "N0OWN     141200 !******/3930.00N/07715.00W-000/000",
-                      toka::kPListWidth);
-    app.settings.beepsOff = true;
-    ready = true;
-  }
-  return app;
-}
+constexpr const char* kOwnRecord = "N0OWN     141200 !******/3930.00N/07715.00W-000/000";
 
 void ApplySettings(toka::App& app, std::uint8_t bits) {
   toka::Settings& s = app.settings;
@@ -43,28 +32,49 @@ void ApplySettings(toka::App& app, std::uint8_t bits) {
   s.arnav = bits & 4;
 }
 
+// Lists filled to capacity by stations, objects and a message, made once.
+const toka::StationLists& FullLists() {
+  static const toka::StationLists lists = [] {
+    auto app = toka::fuzz::FreshStation();
+    toka::StoreRecord(app->lists.plist[0], kOwnRecord, toka::kPListWidth);
+    for (int i = 0; i < 90; ++i) {
+      const std::string n = std::to_string(100 + i);
+      const std::string lat = "39" + std::to_string(10 + i % 50) + ".00N";
+      if (i % 3 == 0)
+        toka::DecodeLineAndPlot(
+            *app, "K" + n + "Q>APRS:;OBJ" + n + "   *141200z" + lat + "/07700.00W-object");
+      else
+        toka::DecodeLineAndPlot(*app, "K" + n + "Q-" + std::to_string(i % 16) + ">APRS,WIDE*:!" +
+                                          lat + "/07700.00W>station " + n);
+      app->plat.clock().sleep(7);
+    }
+    toka::DecodeLineAndPlot(*app, "K100Q>APRS::N0OWN    :hello{7");
+    return app->lists;
+  }();
+  return lists;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static unsigned runs = 0;
-  toka::App& app = Station();
-  if (++runs % 4096 == 0) toka::ZeroMem(app.lists);
-  if (size == 0) return 0;
-  ApplySettings(app, data[0]);
-  const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+  if (size < 2) return 0;
+  const toka::StationLists& full = FullLists();
+  auto app = toka::fuzz::FreshStation();
+  if (data[1] & 1)
+    app->lists = full;
+  else
+    toka::StoreRecord(app->lists.plist[0], kOwnRecord, toka::kPListWidth);
+  ApplySettings(*app, data[0]);
+  const double step = (data[1] >> 1) * 5.0;  // 0 to 635 s between packets
 
-  size_t start = 0;
-  while (start <= bytes.size()) {
-    size_t end = bytes.find('\r', start);
-    if (end == std::string::npos) end = bytes.size();
-    const std::string line = bytes.substr(start, end - start);
-    toka::DecodeLineAndPlot(app, line);
+  for (const std::string& line : toka::fuzz::Split(toka::fuzz::Bytes(data + 2, size - 2), '\r')) {
+    toka::DecodeLineAndPlot(*app, line);
     (void)toka::ReadPosition(line);
     (void)toka::GridSquarePosition(line, "N0CALL    ");
-    (void)toka::SsidSymbol(line, app.dec.ssidSymbols);
-    start = end + 1;
+    (void)toka::SsidSymbol(line, app->dec.ssidSymbols);
+    app->plat.clock().sleep(step);
   }
-  (void)toka::DefaultSymbol(app);
-  toka::SortDxMailWhenDue(app);
+  (void)toka::DefaultSymbol(*app);
+  toka::SortDxMailWhenDue(*app);
   return 0;
 }
