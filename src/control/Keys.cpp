@@ -84,15 +84,11 @@ KeyCommand Find(const std::array<Binding, N>& table, char key) {
   return {};
 }
 
-bool StartsWith(std::string_view s, std::string_view prefix) {
-  return s.substr(0, prefix.size()) == prefix;
-}
-
 KeyCommand SingleKey(char key, const KeyContext& ctx) {
   switch (key) {
     case '\r':
       if (ctx.screenMode == "POSITS") return {A::PListCommand};
-      if (StartsWith(ctx.screenMode, "LS")) return {A::LListCommand};
+      if (ctx.screenMode.starts_with("LS")) return {A::LListCommand};
       if (ctx.screenMode == "MAP") return {A::HookAtCursor};
       return {};
     case 'D':
@@ -141,11 +137,11 @@ std::string NormaliseKey(std::string_view raw) {
 }
 
 bool IsPagedList(std::string_view mode) {
-  return StartsWith(mode, "LS") || mode == "DXmsgs" || mode == "POSITS" || mode == "ALL";
+  return mode.starts_with("LS") || mode == "DXmsgs" || mode == "POSITS" || mode == "ALL";
 }
 
 bool IsHookList(std::string_view mode) {
-  return StartsWith(mode, "LS") || mode == "POSITS";
+  return mode.starts_with("LS") || mode == "POSITS";
 }
 
 int SavedViewSlot(std::string_view key) {

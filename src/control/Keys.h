@@ -97,7 +97,6 @@ inline constexpr char kF1 = 59, kF3 = 61, kF4 = 62, kF5 = 63, kF7 = 65, kF9 = 67
 inline constexpr char kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77, kEnd = 79;
 inline constexpr char kDown = 80, kPgDn = 81, kInsert = 82;
 inline constexpr char kAltA = 30, kAltB = 48, kAltE = 18, kAltF = 33, kAltS = 31, kAltT = 20;
-inline constexpr char kAltX = 45;
 inline constexpr char kCtrlPgUp = static_cast<char>(132), kCtrlPgDn = 118;
 }  // namespace scan
 

@@ -19,10 +19,6 @@ constexpr Single kWorldRange = 8192;
 constexpr double kMinWpm = 1;  // the Morse timing divides by the speed
 constexpr double kMaxWpm = 99;
 
-bool StartsWith(const std::string& s, std::string_view prefix) {
-  return s.compare(0, prefix.size(), prefix) == 0;
-}
-
 void BeaconsOnly(App& app) {
   app.settings.beaconLog = true;
   app.settings.dxCluster = false;
@@ -78,11 +74,11 @@ void SetBand(App& app, bool hf) {
   Settings& s = app.settings;
   s.hf = hf;
   bool changed = false;
-  if (hf && StartsWith(s.unprotoPath, "RELAY")) {
+  if (hf && s.unprotoPath.starts_with("RELAY")) {
     s.unprotoPath = "NONE";
     changed = true;
   }
-  if (!hf && StartsWith(s.unprotoPath, "NONE")) {
+  if (!hf && s.unprotoPath.starts_with("NONE")) {
     s.unprotoPath = "RELAY";
     changed = true;
   }
