@@ -91,9 +91,6 @@ void Hf(App& app) {
 void Vhf(App& app) {
   SetBand(app, false);
 }
-void Cw(App& app) {
-  CwMenu(app);
-}
 
 void MorseOn(App& app) {
   SetMorseOutput(app, true);
@@ -127,7 +124,7 @@ constexpr std::array kControls = {
     MenuItem{'U', ToggleUplinks},
     MenuItem{'V', Vhf},
     MenuItem{'X', ToggleTransmit},
-    MenuItem{'W', Cw},
+    MenuItem{'W', CwMenu},
 };
 
 constexpr std::array kCw = {

@@ -54,13 +54,6 @@ void OrderLatest(App& app) {
   ShowLatest(app);
 }
 
-void Replay(App& app) {
-  ReplayTrackFile(app);
-}
-void Save(App& app) {
-  SaveBackup(app);
-}
-
 void ZeroMemory(App& app) {
   ZeroMem(app.lists);
   MarkMapForRedraw(app);
@@ -68,9 +61,9 @@ void ZeroMemory(App& app) {
 }
 
 constexpr std::array kFile = {
-    MenuItem{'A', Append},   MenuItem{'L', Load},        MenuItem{'C', ChangeMapList},
-    MenuItem{'D', DosShell}, MenuItem{'O', OrderLatest}, MenuItem{'R', Replay},
-    MenuItem{'S', Save},     MenuItem{'Z', ZeroMemory},
+    MenuItem{'A', Append},     MenuItem{'L', Load},        MenuItem{'C', ChangeMapList},
+    MenuItem{'D', DosShell},   MenuItem{'O', OrderLatest}, MenuItem{'R', ReplayTrackFile},
+    MenuItem{'S', SaveBackup}, MenuItem{'Z', ZeroMemory},
 };
 
 }  // namespace

@@ -20,10 +20,6 @@ void DfBearing(App& app) {
   PlotCur(app);
 }
 
-void PowerHeightGain(App& app) {
-  PhgEntry(app);
-}
-
 // The own position typed in from the cursor's, then the own station moved
 // there; it becomes the reference for the GPS error read-out.
 void MyPosition(App& app) {
@@ -37,7 +33,7 @@ void MyPosition(App& app) {
 constexpr std::array kInputs = {
     MenuItem{'A', AddObject},
     MenuItem{'D', DfBearing},
-    MenuItem{'P', PowerHeightGain},
+    MenuItem{'P', PhgEntry},
     MenuItem{'M', MyPosition},
 };
 

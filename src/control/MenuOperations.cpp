@@ -22,22 +22,6 @@ void BlankLastRow(App& app) {
   d.print(Space(80), false);
 }
 
-void Comm(App& app) {
-  CommMenu(app);
-}
-void Find(App& app) {
-  FindStation(app);
-}
-void Query(App& app) {
-  QueryDialog(app);
-}
-void Replay(App& app) {
-  ReplayAllTracks(app);
-}
-void Unproto(App& app) {
-  UnprotoDialog(app);
-}
-
 void Ping(App& app) {
   ConverseMode(app);
   if (app.settings.transmitOn)
@@ -66,9 +50,9 @@ void NotYet(App& app) {
 }
 
 constexpr std::array kOperations = {
-    MenuItem{'C', Comm},    MenuItem{'D', DigiPathDialog}, MenuItem{'F', Find},
-    MenuItem{'P', Ping},    MenuItem{'Q', Query},          MenuItem{'R', Replay},
-    MenuItem{'U', Unproto},
+    MenuItem{'C', CommMenu},      MenuItem{'D', DigiPathDialog}, MenuItem{'F', FindStation},
+    MenuItem{'P', Ping},          MenuItem{'Q', QueryDialog},    MenuItem{'R', ReplayAllTracks},
+    MenuItem{'U', UnprotoDialog},
 };
 
 constexpr std::array kWx = {
