@@ -16,12 +16,6 @@ namespace {
 constexpr double kMenuWait = 20;  // PromptKey's time-out
 constexpr double kDaySeconds = 86400;
 
-void BlankLastRow(App& app) {
-  Display& d = app.plat.display();
-  d.locate(app.screen.textRows, 1);
-  d.print(Space(80), false);
-}
-
 void Ping(App& app) {
   ConverseMode(app);
   if (app.settings.transmitOn)
@@ -97,7 +91,7 @@ void CommMenu(App& app) {
       DeviceTerminal(app);
     }
   }
-  BlankLastRow(app);
+  ClearMenuRow(app);
 }
 
 }  // namespace toka

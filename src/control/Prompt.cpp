@@ -63,10 +63,14 @@ std::string PromptKey(App& app, std::string_view menuText) {
     answer = UCase(key);
   }
   app.cmd.lastCommand = answer;
-
-  d.locate(r, 1);
-  d.print(Space(80), false);
+  ClearMenuRow(app);
   return answer;
+}
+
+void ClearMenuRow(App& app) {
+  Display& d = app.plat.display();
+  d.locate(app.screen.textRows, 1);
+  d.print(Space(80), false);
 }
 
 void PromptBox(App& app) {

@@ -11,6 +11,8 @@ struct App;
 // One-key menu on the bottom row in a yellow box; waits at most 20 s.
 // Returns the upper-cased key ("S" for Home), or "" for Enter / time-out.
 std::string PromptKey(App& app, std::string_view menuText);
+// Blanks the bottom row, where PromptKey shows its menu.
+void ClearMenuRow(App& app);
 
 // Blanks text row TextRows-2, boxes it in yellow and puts the cursor at
 // column 2 of that row.

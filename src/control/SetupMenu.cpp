@@ -14,12 +14,6 @@ namespace toka {
 
 namespace {
 
-void BlankLastRow(App& app) {
-  Display& d = app.plat.display();
-  d.locate(app.screen.textRows, 1);
-  d.print(Space(80), false);
-}
-
 // A notice on the typed-input row.
 void Notice(App& app, const std::string& text) {
   PromptBox(app);
@@ -118,7 +112,7 @@ std::string SetupMenu(App& app) {
     app.cmd.lastCommand = "SAVE";
     SaveConfig(app);
   }
-  BlankLastRow(app);
+  ClearMenuRow(app);
   DrawStatusLine(app);
   return app.cmd.lastCommand;
 }
