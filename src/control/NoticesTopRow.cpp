@@ -2,6 +2,7 @@
 #include "control/App.h"
 #include "control/CommandHandoffs.h"
 #include "control/Commands.h"
+#include "control/TextOut.h"
 #include "core/Text.h"
 #include "tnc/Tnc.h"
 
@@ -22,16 +23,6 @@ long long Countdown(Single due, double now) {
   return static_cast<long long>(Int(S(due - now)));
 }
 
-void Write(App& app, int row, int col, const std::string& text) {
-  Display& d = app.plat.display();
-  d.locate(row, col);
-  d.print(text, false);
-}
-
-int RowPixel(const App& app, int rows) {
-  return static_cast<int>(rows * app.screen.rowHeight);
-}
-
 void SendQueuedQuery(App& app) {
   if (app.settings.queryRepeat <= 0) return;
   ShowTransmitNotice(app);
@@ -42,8 +33,8 @@ void SendQueuedQuery(App& app) {
 void TransmitCountdowns(App& app, const TransmitTimes& t, double now, int& colour) {
   bool on = app.settings.transmitOn;
   colour = on ? kTransmitOnColour : kTransmitOffColour;
-  Write(app, 1, 60, std::string(on ? " ToGo:" : " OFF! ") + Space(15));
-  Write(app, 1, 66, CountdownsText(t, now));
+  PrintAt(app, 1, 60, std::string(on ? " ToGo:" : " OFF! ") + Space(15));
+  PrintAt(app, 1, 66, CountdownsText(t, now));
   SendQueuedQuery(app);
 }
 
@@ -53,7 +44,7 @@ void RunDigipeatCheck(App& app, const TransmitTimes& t, double now) {
   SetLastTransmitTime(app, S(now + kDigipeatRearm));
   if (found == DigipeatCheck::Seen) return;
   int r = app.screen.textRows;
-  Write(app, r, 1, " TOKA did not see a DIGIpeat of your last packet...  ");
+  PrintAt(app, r, 1, " TOKA did not see a DIGIpeat of your last packet...  ");
   app.plat.display().box(1, RowPixel(app, r - 1), 408, RowPixel(app, r) - 1, kDigipeatColour,
                          false);
 }
@@ -61,7 +52,7 @@ void RunDigipeatCheck(App& app, const TransmitTimes& t, double now) {
 void ModeNotice(App& app) {
   std::string word = ModeWord(app.settings);
   if (word.empty() || app.screen.screenMode != "MAP") return;
-  Write(app, 4, 1, " Mode    " + word);
+  PrintAt(app, 4, 1, " Mode    " + word);
   app.plat.display().box(0, RowPixel(app, 3), 123, RowPixel(app, 4), kModeColour, false);
 }
 
@@ -97,18 +88,18 @@ void TopRowNotices(App& app) {
   int colour = 0;  // no visible frame without a TNC
   if (app.settings.tncInUse) TransmitCountdowns(app, t, now, colour);
 
-  Write(app, 1, 52,
-        "At " + Mid(app.lists.receiptStamp, 3, 4) + (app.settings.utcClock ? "z" : " "));
+  PrintAt(app, 1, 52,
+          "At " + Mid(app.lists.receiptStamp, 3, 4) + (app.settings.utcClock ? "z" : " "));
   int h = static_cast<int>(app.screen.rowHeight);
   app.plat.display().box(404, 0, 639, h, colour, false);
 
-  if (app.settings.streetMap) Write(app, 1, 18, Space(31));
+  if (app.settings.streetMap) PrintAt(app, 1, 18, Space(31));
   if (app.lists.tracked >= 0) {
-    Write(app, 1, 23, " AUTO-TRACK MODE IS ON ");
+    PrintAt(app, 1, 23, " AUTO-TRACK MODE IS ON ");
     app.plat.display().box(180, 0, 354, h, kTrackColour, false);
   }
-  if (TimesyncWaiting(app)) Write(app, 1, 17, " WAITING FOR NEXT GPS TIME... ");
-  if (app.settings.dxCluster) Write(app, 1, 18, " DX CLUSTER MODE  IS ON  ");
+  if (TimesyncWaiting(app)) PrintAt(app, 1, 17, " WAITING FOR NEXT GPS TIME... ");
+  if (app.settings.dxCluster) PrintAt(app, 1, 18, " DX CLUSTER MODE  IS ON  ");
   RunDigipeatCheck(app, t, now);
   ModeNotice(app);
 }

@@ -4,6 +4,7 @@
 
 #include "control/App.h"
 #include "control/Hooks.h"
+#include "control/TextOut.h"
 #include "core/Text.h"
 
 namespace toka {
@@ -16,16 +17,8 @@ constexpr double kPollIdle = 0.05;
 constexpr double kDaySeconds = 86400;
 const std::string kHome = std::string(1, '\0') + static_cast<char>(71);
 
-// Pixel rows of text row r.
-int RowTop(const App& app, int r) {
-  return static_cast<int>((r - 1) * app.screen.rowHeight);
-}
-int RowBottom(const App& app, int r) {
-  return static_cast<int>(r * app.screen.rowHeight) - 1;
-}
-
 void BoxRow(App& app, int r) {
-  app.plat.display().box(0, RowTop(app, r), 639, RowBottom(app, r), kPromptColour, false);
+  app.plat.display().box(0, RowPixel(app, r - 1), 639, RowPixel(app, r) - 1, kPromptColour, false);
 }
 
 // Seconds since start; a clock that passed midnight is counted on.

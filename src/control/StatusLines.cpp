@@ -2,6 +2,7 @@
 #include "control/App.h"
 #include "control/CommandHandoffs.h"
 #include "control/Commands.h"
+#include "control/TextOut.h"
 #include "core/Text.h"
 
 namespace toka {
@@ -24,10 +25,6 @@ std::string LoggingField(const Settings& s) {
   if (s.dxCluster) return "| *DX* ";
   if (!s.beaconLog) return "| othr ";
   return Flag(s.ignore, "|*SPCL*", "| BCNS ");
-}
-
-int RowPixel(const App& app, int rows) {
-  return static_cast<int>(rows * app.screen.rowHeight);
 }
 
 }  // namespace

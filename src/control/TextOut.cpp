@@ -7,6 +7,10 @@
 
 namespace toka {
 
+int RowPixel(const App& app, int rows) {
+  return static_cast<int>(rows * app.screen.rowHeight);
+}
+
 void PrintAt(App& app, int row, int column, std::string_view text) {
   Display& d = app.plat.display();
   d.locate(row, column);
@@ -14,11 +18,9 @@ void PrintAt(App& app, int row, int column, std::string_view text) {
 }
 
 void BoxCells(App& app, int row, int column, int len, int colour) {
-  const double h = app.screen.rowHeight;
   const int x1 = (column - 1) * 8;
   const int x2 = (column - 1 + len) * 8 - 1;
-  app.plat.display().box(x1, static_cast<int>((row - 1) * h), x2, static_cast<int>(row * h) - 1,
-                         colour, false);
+  app.plat.display().box(x1, RowPixel(app, row - 1), x2, RowPixel(app, row) - 1, colour, false);
 }
 
 void FramedText(App& app, int row, int column, std::string_view text, int colour) {

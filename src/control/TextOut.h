@@ -7,6 +7,8 @@ namespace toka {
 
 struct App;
 
+// The pixel row just below the first rows text rows: the top of row rows + 1.
+int RowPixel(const App& app, int rows);
 // Writes text at a text row and column without a line end.
 void PrintAt(App& app, int row, int column, std::string_view text);
 // Outline box around len text cells from (row, column).
