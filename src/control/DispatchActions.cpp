@@ -10,10 +10,10 @@
 #include "control/Prompt.h"
 #include "control/Setup.h"
 #include "map/MapFiles.h"
-#include "screens/ScreenHandoffs.h"
 #include "map/MapView.h"
 #include "map/Stations.h"
 #include "screens/ListScreens.h"
+#include "screens/ScreenHandoffs.h"
 #include "tnc/Tnc.h"
 
 namespace toka {
@@ -71,7 +71,7 @@ void NextWxStation(App& app) {
 
 void Quit(App& app) {
   if (!ConfirmQuit(app)) {
-    if (!ShowMapPage(app)) ShowMap(app);
+    ReturnToMap(app);
     return;
   }
   RestoreTncOnQuit(app);
@@ -83,9 +83,7 @@ void Quit(App& app) {
 // modes and any requested plot before returning to the map.
 void SpaceBar(App& app) {
   ResetMapSelections(app);
-  SetShowAll(app, true);
-  SetShowSelection(app, "");
-  if (!ShowMapPage(app)) ShowMap(app);
+  ReturnToMap(app);
 }
 
 void ShowMarked(App& app) {
@@ -123,16 +121,6 @@ void Setup(App& app) {
   if (SetupMenu(app) != "DoPos") return;
   ShowPositions(app);
   DrawControlsLine(app);
-}
-
-void FinerBorders(App& app) {
-  app.screen.borderThreshold /= 2;
-  RepaintBorders(app);
-}
-
-void CoarserBorders(App& app) {
-  app.screen.borderThreshold *= 2;
-  ShowMap(app);
 }
 
 void Toggle3DView(App& app) {
@@ -234,9 +222,9 @@ void RunSimple(App& app, KeyAction action) {
     case A::SetupMenu:
       return Setup(app);
     case A::FinerBorders:
-      return FinerBorders(app);
+      return SmallerBorders(app);
     case A::CoarserBorders:
-      return CoarserBorders(app);
+      return LargerBorders(app);
     case A::FadePoint:
       return FadePointEntry(app);
     case A::ToggleTextRows:
