@@ -13,8 +13,6 @@ namespace toka {
 struct App;
 
 // --- the main loop ------------------------------------------------------------
-// The steps after every processed command; key is the command's key text.
-void AfterCommand(App& app, const std::string& key);
 // Refreshes the cursor read-out when the cursor moved and more than 0.1 s
 // passed since the last key (before a key is read).
 void CursorReadoutStep(App& app);

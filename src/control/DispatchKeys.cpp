@@ -2,6 +2,7 @@
 #include "control/App.h"
 #include "control/CommandHandoffs.h"
 #include "control/Commands.h"
+#include "control/Control.h"
 #include "control/Keys.h"
 #include "map/MapView.h"
 
