@@ -62,8 +62,6 @@ void KillStation(App& app, int k);
 // Moves P-List entry k to the map cursor with the course/speed dialog.
 void MoveStationToCursor(App& app, int k);
 void AddObjectAtCursor(App& app);
-// The hooked-station display of the given station.
-void ShowStationDetails(App& app, int k);
 // The info rows of a LATEST entry, framed in the colour.
 void ShowLatestInfoRows(App& app, int latestIndex, int colour);
 // N: hook the next weather station and show its data (false: none left).

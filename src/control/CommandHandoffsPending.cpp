@@ -28,7 +28,6 @@ void TrafficCommand(App&) {}
 void KillStation(App&, int) {}
 void MoveStationToCursor(App&, int) {}
 void AddObjectAtCursor(App&) {}
-void ShowStationDetails(App&, int) {}
 void ShowLatestInfoRows(App&, int, int) {}
 bool HookNextWxStation(App&) {
   return false;

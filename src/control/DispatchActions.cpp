@@ -54,7 +54,7 @@ void GoToStation(App& app) {
     if (app.settings.mapRange > kGoToMaxRange) app.settings.mapRange = kGoToMaxRange;
   }
   ShowStation(app, k);
-  ShowStationDetails(app, k);
+  ShowHookedStation(app, k);
 }
 
 void KillHooked(App& app) {
