@@ -11,7 +11,7 @@ namespace toka {
 
 namespace {
 
-inline constexpr int kDigiBand = 6;
+constexpr int kDigiBand = 6;
 
 // "FROM      >TO,DIGI..." from a raw header; empty without a ">".
 std::string DigiRow(std::string_view header) {

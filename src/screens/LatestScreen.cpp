@@ -9,7 +9,7 @@ namespace toka {
 
 namespace {
 
-inline constexpr int kLatestBand = 2;
+constexpr int kLatestBand = 2;
 
 }  // namespace
 
