@@ -3,6 +3,7 @@
 #include "core/Text.h"
 #include "screens/HookCursor.h"
 #include "screens/ListFrame.h"
+#include "screens/ListRows.h"
 #include "screens/ListScreens.h"
 
 namespace toka {
