@@ -2,37 +2,27 @@
 // rows, and the symbol painter's view of the map.
 #pragma once
 
-#include <string_view>
-
 #include "control/App.h"
+#include "control/TextOut.h"
 #include "map/symbols/SymbolPainter.h"
 
 namespace toka {
 
-inline double RowHeight(const App& app) {
-  return app.screen.rowHeight;
-}
 inline Single VerticalFactor(const App& app) {
   return S(app.screen.verticalScale);
 }
 
 // First and last pixel row of text row r (1-based).
 inline int RowTop(const App& app, int r) {
-  return static_cast<int>((r - 1) * RowHeight(app));
+  return static_cast<int>((r - 1) * app.screen.rowHeight);
 }
 inline int RowBottom(const App& app, int r) {
-  return static_cast<int>(r * RowHeight(app)) - 1;
+  return static_cast<int>(r * app.screen.rowHeight) - 1;
 }
 
 // An outline box across the screen around text rows first..last.
 inline void BoxRows(App& app, int first, int last, int colour) {
   app.plat.display().box(0, RowTop(app, first), 639, RowBottom(app, last), colour, false);
-}
-
-inline void PrintAt(App& app, int row, int column, std::string_view text) {
-  Display& d = app.plat.display();
-  d.locate(row, column);
-  d.print(text, false);
 }
 
 inline SymbolContext MapSymbolContext(const App& app) {

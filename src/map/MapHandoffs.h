@@ -3,8 +3,6 @@
 // one of these removes its stand-in there.
 #pragma once
 
-#include <string_view>
-
 namespace toka {
 
 struct App;

@@ -74,7 +74,7 @@ bool CharacterKey(App& app, char c) {
     case ' ':
       return Space(app), true;
     case 'Y':
-      app.map.view.threeD = !app.map.view.threeD;
+      Toggle3D(app);
       return ShowMap(app), true;
     case '#':
     case '*':

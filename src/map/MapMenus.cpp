@@ -124,7 +124,7 @@ std::string FeaturesOffLine(App& app) {
   if (off.empty()) return "";
   std::string line = " Features OFF = " + off;
   PrintAt(app, 1, 18, line);
-  app.plat.display().box(136, 0, 384, static_cast<int>(RowHeight(app)) - 1, 14, false);
+  app.plat.display().box(136, 0, 384, RowBottom(app, 1), 14, false);
   return line;
 }
 

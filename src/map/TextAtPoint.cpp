@@ -23,7 +23,7 @@ void TextAtPoint(App& app, Single x, Single y, std::string_view text, int rowOff
                 ColourOf(At(text, 3)) & 15);
     text = MidView(text, 4);
   }
-  const double h = RowHeight(app);
+  const double h = app.screen.rowHeight;
   const int n = app.screen.textRows;
   const int len = static_cast<int>(text.size());
   if (len == 0 || !(y > 2 * h && y < (n - 1) * h)) return;

@@ -9,7 +9,7 @@ namespace toka {
 
 namespace {
 
-inline constexpr int kAllBand = 12;
+constexpr int kAllBand = 12;
 
 void DrawAllHeader(App& app) {
   OpenListScreen(app, "ALL", kAllBand);

@@ -9,8 +9,8 @@ namespace toka {
 
 namespace {
 
-inline constexpr int kBulletinBand = 13;
-inline constexpr int kRowsForGroups = 22;
+constexpr int kBulletinBand = 13;
+constexpr int kRowsForGroups = 22;
 
 }  // namespace
 

@@ -5,13 +5,14 @@
 #include "core/Text.h"
 #include "screens/HookCursor.h"
 #include "screens/ListFrame.h"
+#include "screens/ListRows.h"
 #include "screens/ListScreens.h"
 
 namespace toka {
 
 namespace {
 
-inline constexpr int kDigiBand = 6;
+constexpr int kDigiBand = 6;
 
 // "FROM      >TO,DIGI..." from a raw header; empty without a ">".
 std::string DigiRow(std::string_view header) {

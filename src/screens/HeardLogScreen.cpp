@@ -12,8 +12,8 @@ namespace toka {
 
 namespace {
 
-inline constexpr int kHeardBand = 4;
-inline constexpr int kHoursShown = 23;
+constexpr int kHeardBand = 4;
+constexpr int kHoursShown = 23;
 
 // Two characters of a number and a blank: the width of one hour column.
 std::string HourCell(int n) {

@@ -12,10 +12,10 @@ namespace toka {
 
 namespace {
 
-inline constexpr double kHookRadius = 4;
-inline constexpr double kHookBottom = 330;
-inline constexpr int kFirstEntryRow = 6;
-inline constexpr int kLastEntryRow = 22;
+constexpr double kHookRadius = 4;
+constexpr double kHookBottom = 330;
+constexpr int kFirstEntryRow = 6;
+constexpr int kLastEntryRow = 22;
 
 double TopY(const App& app) {
   return 4.5 * RowHeight(app);

@@ -13,7 +13,7 @@ namespace toka {
 
 namespace {
 
-inline constexpr std::string_view kLListMenu =
+constexpr std::string_view kLListMenu =
     "L-LIST HOOKED COMMANDS:   Show,  All beacons,  Create posit,  Delete";
 
 int FindStation(App& app, int latestIndex) {

@@ -3,13 +3,14 @@
 #include "core/Text.h"
 #include "screens/HookCursor.h"
 #include "screens/ListFrame.h"
+#include "screens/ListRows.h"
 #include "screens/ListScreens.h"
 
 namespace toka {
 
 namespace {
 
-inline constexpr int kLatestBand = 2;
+constexpr int kLatestBand = 2;
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 // title band, texts at fixed places, entry rows and the page window.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "control/TextOut.h"

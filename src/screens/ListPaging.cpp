@@ -8,7 +8,9 @@
 
 namespace toka {
 
-inline constexpr int kPageStep = 16;
+namespace {
+constexpr int kPageStep = 16;
+}  // namespace
 
 int PageWindow(App& app, int& first, int count) {
   if (first > count || first < 0) first = 0;

@@ -9,7 +9,7 @@ namespace toka {
 
 namespace {
 
-inline constexpr int kViewColour = 12;
+constexpr int kViewColour = 12;
 
 void DrawBanner(App& app) {
   const int r = app.screen.textRows;

@@ -38,7 +38,7 @@ void PlotStation(App& app) {
     const RecordPosition pos = ReadPosition(record);
     if (FollowStation(app, pos.lat, pos.lon, false)) ShowMap(app);
     MapPageScope page(app);
-    DrwUnit(app, 0, l.plist[i], l.plistMark[i], app.map.selection, 0, 1);
+    DrwUnit(app, 0, l.plist[i], l.plistMark[i], selection, 0, 1);
   }
   if (app.screen.screenMode == "POSITS" || app.screen.twoPages)
     RewritePositionsLine(app, i, " Pos");

@@ -8,25 +8,25 @@
 namespace toka {
 namespace {
 
-// A filled circle with the letter's glyph drawn twice, one pixel apart.
-void PaintLetteredCircle(SymbolCanvas& s, char code) {
-  s.Circle(0, 0, 5, s.c, 0.75 / s.ctx.verticalFactor);
-  s.Fill(0, -1);
-  const int glyph = code - 'A' + kGlyphLetterA;
+// A glyph drawn twice, one pixel apart, for a bold black character.
+void BoldGlyph(SymbolCanvas& s, int glyph) {
   s.PenTo(1, 0);
   s.Glyph(glyph);
   s.PenTo(0, 0);
   s.Glyph(glyph);
 }
 
+// A filled circle with the letter's glyph.
+void PaintLetteredCircle(SymbolCanvas& s, char code) {
+  s.Circle(0, 0, 5, s.c, 0.75 / s.ctx.verticalFactor);
+  s.Fill(0, -1);
+  BoldGlyph(s, code - 'A' + kGlyphLetterA);
+}
+
 void PaintNumberedBox(SymbolCanvas& s, char code) {
   s.FilledBox(-4, -4, 5, 3);
   s.Fill(0, -1);
-  const int glyph = code - '0';
-  s.PenTo(1, 0);
-  s.Glyph(glyph);
-  s.PenTo(0, 0);
-  s.Glyph(glyph);
+  BoldGlyph(s, code - '0');
 }
 
 // Area objects: shape digit and colour share the colour argument; the
