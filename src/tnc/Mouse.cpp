@@ -89,7 +89,7 @@ MouseReport ReadMouseReport(App& app) {
 void ReadMouseReports(App& app) {
   MouseReport r = ReadMouseReport(app);
   const std::string& mode = app.screen.screenMode;
-  bool list = mode.rfind("LS", 0) == 0 || mode == "POSITS";
+  bool list = mode.starts_with("LS") || mode == "POSITS";
   if (mode == "MAP" && (r.dx != 0 || r.dy != 0)) MoveCursor(app, r.dx, r.dy);
   if (list && r.dy != 0) MoveHookCursor(app, r.dy > 0 ? 1 : -1);
   if (list && r.command == kHomeKey) r.command = kPgDnKey;

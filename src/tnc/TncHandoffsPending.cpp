@@ -12,8 +12,12 @@ bool DecodeNmeaFix(App&, const std::string&, const std::string&) {
 void ClearGpsPlotRequests(App&) {}
 void PlotGpsRequests(App&) {}
 
-bool ZoomBarOpen(App& app) { return app.map.zoomBarOpen; }
-void PickZoomFactor(App& app) { PickZoomBar(app); }
+bool ZoomBarOpen(App& app) {
+  return app.map.zoomBarOpen;
+}
+void PickZoomFactor(App& app) {
+  PickZoomBar(app);
+}
 void MapCursorPixel(App& app, int& x, int& y) {
   x = static_cast<int>(app.map.view.cursorX);
   y = static_cast<int>(app.map.view.cursorY);
