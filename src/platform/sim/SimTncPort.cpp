@@ -19,9 +19,7 @@ long Day(const std::string& date) {
 }  // namespace
 
 SimTncPort::SimTncPort(Clock& clock, SimTncOptions options, int receiveBuffer)
-    : clock_(clock),
-      tnc_(options),
-      capacity_(static_cast<std::size_t>(std::max(receiveBuffer, 1))) {
+    : BufferedPort(receiveBuffer), clock_(clock), tnc_(options) {
   tnc_.advance(clock_.timer());
 }
 
@@ -41,45 +39,12 @@ bool SimTncPort::loadTraffic(const std::string& file) {
 void SimTncPort::pump() {
   tnc_.setDay(static_cast<int>(Day(clock_.date())));
   tnc_.advance(clock_.timer());
-  std::string bytes = tnc_.takeOutput();
-  std::size_t room = capacity_ - buffer_.size();
-  if (bytes.size() > room) {
-    overflow_ = true;
-    bytes.resize(room);
-  }
-  buffer_ += bytes;
-}
-
-int SimTncPort::waiting() {
-  pump();
-  return static_cast<int>(buffer_.size());
-}
-
-std::string SimTncPort::read(int n) {
-  pump();
-  std::size_t count = std::min(buffer_.size(), static_cast<std::size_t>(std::max(n, 0)));
-  std::string out = buffer_.substr(0, count);
-  buffer_.erase(0, count);
-  return out;
-}
-
-std::string SimTncPort::readAll() {
-  pump();
-  std::string out;
-  out.swap(buffer_);
-  return out;
+  receive(tnc_.takeOutput());
 }
 
 void SimTncPort::write(std::string_view bytes) {
   pump();
   tnc_.input(bytes);
-}
-
-bool SimTncPort::takeOverflow() {
-  pump();
-  bool was = overflow_;
-  overflow_ = false;
-  return was;
 }
 
 std::unique_ptr<SerialPort> MakeSimTncPort(Clock& clock, const std::string& trafficFile,
