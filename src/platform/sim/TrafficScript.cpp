@@ -1,8 +1,7 @@
 #include "platform/sim/TrafficScript.h"
 
-#include <cstdio>
-
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace toka {
