@@ -103,8 +103,7 @@ void TncTerminal(App& app, const std::string& key, const std::string& message) {
   if (gps) {
     port->setDtr(false);
   } else {
-    port->setDtr(true);
-    port->setRts(true);
+    SwitchPortToTnc(*port);
   }
   bool connected = message.starts_with("*** CONN");
   if (connected) ConnectTones(app);
@@ -128,10 +127,7 @@ void TncTerminal(App& app, const std::string& key, const std::string& message) {
   d.cls();
   PromptBox(app);
   d.print("TOKA HAS RESUMED PROCESSING... Enter next TOKA command...", false);
-  if (gps && app.tnc.tncPort) {
-    app.tnc.tncPort->setDtr(true);
-    app.tnc.tncPort->setRts(true);
-  }
+  if (gps && app.tnc.tncPort) SwitchPortToTnc(*app.tnc.tncPort);
 }
 
 void DeviceTerminal(App& app) {
