@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
+
+#include "platform/common/HostFile.h"
 
 namespace toka {
 namespace {
@@ -24,13 +25,8 @@ SimTncPort::SimTncPort(Clock& clock, SimTncOptions options, int receiveBuffer)
 }
 
 bool SimTncPort::loadTraffic(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
   std::string text;
-  char block[65536];
-  while (text.size() < kTrafficFileMax && in.read(block, sizeof block).gcount() > 0) {
-    text.append(block, static_cast<std::size_t>(in.gcount()));
-  }
+  if (!ReadHostFile(file, kTrafficFileMax, text)) return false;
   tnc_.setTraffic(ParseTraffic(text), kTrafficSpacing);
   return true;
 }
