@@ -37,8 +37,8 @@ int Find(const std::string* records, int count, std::string_view call) {
 void NewRecord(std::string& slot, std::string_view call, std::string_view stamp,
                std::string_view text, int width) {
   slot.assign(static_cast<size_t>(width), ' ');
-  SetMid(slot, 1, call.substr(0, std::min<size_t>(call.size(), 10)));
-  SetMid(slot, 11, stamp.substr(0, std::min<size_t>(stamp.size(), 7)));
+  SetMid(slot, 1, call.substr(0, 10));
+  SetMid(slot, 11, stamp.substr(0, 7));
   SetMid(slot, 18, text);
 }
 
@@ -62,7 +62,7 @@ StationLists::StationLists() {
 
 void StoreRecord(std::string& slot, std::string_view text, int width) {
   const size_t w = static_cast<size_t>(std::max(width, 0));
-  slot.assign(text.substr(0, std::min(text.size(), w)));
+  slot.assign(text.substr(0, w));
   slot.resize(w, ' ');
 }
 

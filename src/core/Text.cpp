@@ -67,17 +67,6 @@ std::string RTrim(std::string_view s) {
   return e == std::string_view::npos ? std::string() : std::string(s.substr(0, e + 1));
 }
 
-std::string_view RTrimView(std::string_view s) {
-  size_t e = s.find_last_not_of(' ');
-  return e == std::string_view::npos ? std::string_view() : s.substr(0, e + 1);
-}
-
-std::string_view MidView(std::string_view s, int start) {
-  if (start < 1) start = 1;
-  if (start > static_cast<int>(s.size())) return {};
-  return s.substr(static_cast<size_t>(start - 1));
-}
-
 std::string LTrim(std::string_view s) {
   size_t b = s.find_first_not_of(' ');
   return b == std::string_view::npos ? std::string() : std::string(s.substr(b));

@@ -32,15 +32,34 @@ std::string Fit(std::string_view s, int width);
 std::string CallField(std::string_view call);
 
 std::string RTrim(std::string_view s);
-// RTrim without a copy: a view of s without its trailing blanks.
-std::string_view RTrimView(std::string_view s);
-// Columns start.. of s as a view (empty past the end).
-std::string_view MidView(std::string_view s, int start);
 std::string LTrim(std::string_view s);
 std::string Trim(std::string_view s);
 std::string UCase(std::string_view s);
 std::string Space(int n);
 std::string Repeat(int n, char c);
+
+// --- views: the same rules without a copy, for the per-line hot path -------
+inline std::string_view MidView(std::string_view s, int start, int len) {
+  if (start < 1) start = 1;
+  if (len <= 0 || start > static_cast<int>(s.size())) return {};
+  return s.substr(static_cast<size_t>(start - 1), static_cast<size_t>(len));
+}
+// Columns start.. of s (empty past the end).
+inline std::string_view MidView(std::string_view s, int start) {
+  if (start < 1) start = 1;
+  if (start > static_cast<int>(s.size())) return {};
+  return s.substr(static_cast<size_t>(start - 1));
+}
+inline std::string_view RightView(std::string_view s, int n) {
+  if (n <= 0) return {};
+  if (n >= static_cast<int>(s.size())) return s;
+  return s.substr(s.size() - static_cast<size_t>(n));
+}
+// RTrim without a copy: s without its trailing blanks.
+inline std::string_view RTrimView(std::string_view s) {
+  const size_t e = s.find_last_not_of(' ');
+  return e == std::string_view::npos ? std::string_view() : s.substr(0, e + 1);
+}
 
 // --- numbers -----------------------------------------------------------------
 // Reads the number at the start of the text: blanks are ignored, a sign,

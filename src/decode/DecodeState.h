@@ -4,10 +4,10 @@
 // the few values that live from one line to the next.
 #pragma once
 
-#include "map/symbols/SymbolTables.h"
-
 #include <array>
 #include <string>
+
+#include "map/symbols/SymbolTables.h"
 
 namespace toka {
 
@@ -30,7 +30,6 @@ constexpr int kCompressed = 99;
 // The verdict of the weather-alarm check that makes a station the alarm
 // station.
 constexpr int kWeatherAlarm = 12;
-
 
 struct DecodeState {
   LineHeader header;

@@ -1,8 +1,8 @@
 #include "decode/DefaultSymbol.h"
-#include "map/symbols/SymbolTables.h"
 
 #include "control/App.h"
 #include "core/Text.h"
+#include "map/symbols/SymbolTables.h"
 
 namespace toka {
 

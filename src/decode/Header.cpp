@@ -6,7 +6,6 @@
 #include "core/Text.h"
 #include "decode/Handoffs.h"
 #include "decode/ScreenText.h"
-#include "decode/TextView.h"
 
 namespace toka {
 namespace {

@@ -10,7 +10,6 @@
 #include "decode/LineRewrite.h"
 #include "decode/Report.h"
 #include "decode/ScreenText.h"
-#include "decode/TextView.h"
 #include "map/Stations.h"
 
 namespace toka {
@@ -20,10 +19,10 @@ constexpr char kArnavMark = 2;
 
 // Steps before the header parse. Returns false when the line is done.
 bool PreHeaderSteps(App& app, std::string& line) {
-  if (StartsWith(line, "cmd:") || StartsWith(line, "pms:")) line.erase(0, 4);
+  if (line.starts_with("cmd:") || line.starts_with("pms:")) line.erase(0, 4);
   if (app.screen.screenMode == "VIEW") PrintAt(app, app.screen.textRows - 1, 2, Left(line, 78));
   if (TncPortOnTnc(app) && line.size() > 12) BottomRowEcho(app, 6, line);
-  if (StartsWith(line, "*** CONN")) {
+  if (line.starts_with("*** CONN")) {
     ConnectedTerminalLine(app, line);
     return false;
   }
@@ -32,12 +31,12 @@ bool PreHeaderSteps(App& app, std::string& line) {
     return false;
   }
   if (Mid(line, 46, 2) == "Z " && CollectDxMail(app, line)) return false;
-  if ((app.settings.hsp || app.settings.spm) && StartsWith(line, "$") && At(line, 7) == ',') {
+  if ((app.settings.hsp || app.settings.spm) && line.starts_with("$") && At(line, 7) == ',') {
     // The station's own GPS on the shared port; the header parse then
     // rejects the line ("No>:").
     if (!OwnReplotPending(app)) app.lists.currentPList = 0;
     DecodeNmea(app, line, Left(app.lists.plist[0], 10));
-  } else if (StartsWith(line, "$GPVTG,")) {
+  } else if (line.starts_with("$GPVTG,")) {
     app.lists.packetTag = "LN2:";
     const int i = LastNmeaStation(app);
     app.lists.currentPList = i;
@@ -45,7 +44,7 @@ bool PreHeaderSteps(App& app, std::string& line) {
     DecodeNmea(app, line, known ? Left(app.lists.plist[i], 10) : Space(10));
     return false;
   }
-  if (StartsWith(line, "TOKA DE")) line = RewriteTokaDe(line);
+  if (line.starts_with("TOKA DE")) line = RewriteTokaDe(line);
   return true;
 }
 
@@ -66,17 +65,17 @@ bool InfoSteps(App& app, std::string& line, bool& killed) {
     AnswerGeneralQuery(app, line, h.headerEnd);
     return false;
   }
-  if (StartsWith(info, "?WX?")) {
+  if (info.starts_with("?WX?")) {
     ScheduleWeatherReport(app, now + app.plat.clock().rnd() * 10);
     return false;
   }
-  if (StartsWith(info, "Ping! ")) return false;
-  if (StartsWith(info, "!TOKA1<") && info.size() == 24) dec.ssidSymbols = info.substr(7, 17);
+  if (info.starts_with("Ping! ")) return false;
+  if (info.starts_with("!TOKA1<") && info.size() == 24) dec.ssidSymbols = info.substr(7, 17);
   if (At(info, 1) == '#' || (At(info, 1) == '*' && info.size() == 14)) {
     DecodeRemoteWeather(app, line, h.headerEnd);
     return false;
   }
-  if (StartsWith(h.sourceCall, "SATFAC")) dec.lastSatFacility = now;
+  if (h.sourceCall.starts_with("SATFAC")) dec.lastSatFacility = now;
   killed = At(line, h.headerEnd + 10) == '_';
   if (killed) line[static_cast<size_t>(h.headerEnd + 10 - 1)] = '-';
   return true;
@@ -134,7 +133,7 @@ void HandleLine(App& app, std::string& line) {
   StationLists& l = app.lists;
   LineHeader& h = dec.header;
   if (h.destPrefix == "ID" && l.currentLatest >= 0 && l.currentLatest <= l.latestCount &&
-      EndsWith(RTrimView(l.latest[l.currentLatest]), "NEW")) {
+      RTrimView(l.latest[l.currentLatest]).ends_with("NEW")) {
     app.lists.packetTag = "ID: ";
     return;
   }

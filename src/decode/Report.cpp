@@ -7,7 +7,6 @@
 #include "core/Text.h"
 #include "decode/DecodeState.h"
 #include "decode/Handoffs.h"
-#include "decode/TextView.h"
 
 namespace toka {
 namespace {
@@ -100,7 +99,7 @@ void StoreReport(App& app, const std::string& line, int h, const std::string& pr
   if (l.currentLatest > 0) {
     std::string& entry = l.latest[l.currentLatest];
     const std::string_view stored = RTrimView(entry);
-    if (EndsWith(stored, "NEW")) {
+    if (stored.ends_with("NEW")) {
       app.dec.beaconText = tail;
       app.dec.latestUpdate = true;
     }

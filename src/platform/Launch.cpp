@@ -2,9 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 #include "platform/common/HomeDir.h"
+#include "platform/common/HostFile.h"
 #include "platform/common/ProgramSettings.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -15,11 +15,8 @@ namespace {
 constexpr std::size_t kMaxKeysFile = 4 * 1024 * 1024;
 
 bool ReadKeysFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string data(kMaxKeysFile, '\0');
-  in.read(data.data(), static_cast<std::streamsize>(data.size()));
-  data.resize(static_cast<std::size_t>(in.gcount()));
+  std::string data;
+  if (!ReadHostFile(path, kMaxKeysFile, data)) return false;
   text += data;
   return true;
 }

@@ -63,18 +63,14 @@ void HspStep(App& app) {
     app.tnc.hspSwitchTime = now;
   }
   if (!dtrHigh && Since(app, app.tnc.hspSwitchTime) > kHspWindow) {
-    port->setDtr(true);
-    port->setRts(true);
+    SwitchPortToTnc(*port);
     app.loop.lastDeviceService = S(now);
   }
 }
 
 void EndHspWindow(App& app, bool gotFix) {
   if (gotFix) TopRowNotice(app, " Got good NMEA fix...", 10);
-  if (SerialPort* port = app.tnc.tncPort.get()) {
-    port->setDtr(true);
-    port->setRts(true);
-  }
+  if (SerialPort* port = app.tnc.tncPort.get()) SwitchPortToTnc(*port);
   app.loop.lastDeviceService = S(app.plat.clock().timer());
   FlushTnc(app);
 }

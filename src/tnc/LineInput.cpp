@@ -37,9 +37,9 @@ void StripLeadingControls(std::string& line) {
 
 void StoreInViewRing(App& app, const std::string& line) {
   StationLists& l = app.lists;
-  if (l.viewNext < 0 || l.viewNext >= kViewRingSize) l.viewNext = 0;
+  if (l.viewNext < 0 || l.viewNext >= kViewRing) l.viewNext = 0;
   l.view[static_cast<std::size_t>(l.viewNext)] = line;
-  l.viewNext = (l.viewNext + 1) % kViewRingSize;
+  l.viewNext = (l.viewNext + 1) % kViewRing;
 }
 
 bool CompleteLineWaiting(App& app) {

@@ -8,7 +8,6 @@
 #include "screens/ListScreens.h"
 #include "tnc/PortIo.h"
 #include "tnc/Tnc.h"
-#include "tnc/TncHandoffs.h"
 
 namespace toka {
 
@@ -27,8 +26,8 @@ int Signed(int movement) {
 }
 
 bool InTopLeftCorner(App& app) {
-  int x = 0, y = 0;
-  MapCursorPixel(app, x, y);
+  const int x = static_cast<int>(app.map.view.cursorX);
+  const int y = static_cast<int>(app.map.view.cursorY);
   return x < 104 && y < 42 * app.screen.verticalScale;
 }
 
@@ -39,8 +38,8 @@ int Buttons(App& app, int v, MouseReport& r) {
     v -= 32;
     r.command = "\r";
     app.tnc.mouseButtonHandled = true;
-    if (ZoomBarOpen(app)) {
-      PickZoomFactor(app);
+    if (app.map.zoomBarOpen) {
+      PickZoomBar(app);
       r.command = kHomeKey;
     } else if (onMap && InTopLeftCorner(app)) {
       r.command = "P";
@@ -89,7 +88,7 @@ MouseReport ReadMouseReport(App& app) {
 void ReadMouseReports(App& app) {
   MouseReport r = ReadMouseReport(app);
   const std::string& mode = app.screen.screenMode;
-  bool list = mode.rfind("LS", 0) == 0 || mode == "POSITS";
+  bool list = mode.starts_with("LS") || mode == "POSITS";
   if (mode == "MAP" && (r.dx != 0 || r.dy != 0)) MoveCursor(app, r.dx, r.dy);
   if (list && r.dy != 0) MoveHookCursor(app, r.dy > 0 ? 1 : -1);
   if (list && r.command == kHomeKey) r.command = kPgDnKey;

@@ -20,6 +20,11 @@ double Since(App& app, double then) {
   return std::fabs(app.plat.clock().timer() - then);
 }
 
+void SwitchPortToTnc(SerialPort& port) {
+  port.setDtr(true);
+  port.setRts(true);
+}
+
 void WaitALittle(App& app) {
   app.plat.clock().sleep(0.005);
 }

@@ -14,6 +14,8 @@ class SerialPort;
 std::string TakeWaiting(App& app, SerialPort& port, int max);
 // Seconds since a stored clock value, by absolute difference.
 double Since(App& app, double then);
+// DTR and RTS on: a port shared through an HSP switch goes to the TNC.
+void SwitchPortToTnc(SerialPort& port);
 // Lets a little time pass inside a busy wait.
 void WaitALittle(App& app);
 

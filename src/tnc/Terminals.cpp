@@ -14,10 +14,6 @@ const std::string kEscape = "\x1b";
 const std::string kAltX = std::string(1, '\0') + static_cast<char>(45);
 constexpr int kTerminalChunk = 256;
 
-bool StartsWith(const std::string& s, std::string_view prefix) {
-  return s.compare(0, prefix.size(), prefix) == 0;
-}
-
 // Received text in the terminal area: a carriage return starts a new row,
 // line feeds are dropped.
 void ShowReceived(Display& d, std::string_view text) {
@@ -107,12 +103,11 @@ void TncTerminal(App& app, const std::string& key, const std::string& message) {
   if (gps) {
     port->setDtr(false);
   } else {
-    port->setDtr(true);
-    port->setRts(true);
+    SwitchPortToTnc(*port);
   }
-  bool connected = StartsWith(message, "*** CONN");
+  bool connected = message.starts_with("*** CONN");
   if (connected) ConnectTones(app);
-  if (connected || StartsWith(message, "Entering")) PrepareTnc(app, message, connected);
+  if (connected || message.starts_with("Entering")) PrepareTnc(app, message, connected);
   PauseScaled(app, 0.01f);
   app.tnc.partial.clear();
   if (app.tnc.tncPort) app.tnc.tncPort->readAll();
@@ -132,10 +127,7 @@ void TncTerminal(App& app, const std::string& key, const std::string& message) {
   d.cls();
   PromptBox(app);
   d.print("TOKA HAS RESUMED PROCESSING... Enter next TOKA command...", false);
-  if (gps && app.tnc.tncPort) {
-    app.tnc.tncPort->setDtr(true);
-    app.tnc.tncPort->setRts(true);
-  }
+  if (gps && app.tnc.tncPort) SwitchPortToTnc(*app.tnc.tncPort);
 }
 
 void DeviceTerminal(App& app) {

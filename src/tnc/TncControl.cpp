@@ -66,13 +66,18 @@ void BlankPromptRow(App& app) {
   d.box(0, static_cast<int>((r - 1) * h), 639, static_cast<int>(r * h) - 1, 0, false);
 }
 
+// The TNC takes longer over a longer path.
+void PauseAfterPath(App& app, const std::string& path) {
+  Pause(app, 0.2f);
+  PauseScaled(app, S(0.003 * static_cast<double>(path.size())));
+}
+
 void SendUnproto(App& app, const std::string& typed) {
   if (UCase(typed) == "NONE")
     SendTnc(app, "UNPROTO TOKA\r");
   else
     SendTnc(app, "UNPROTO TOKA VIA " + typed + "\r");
-  Pause(app, 0.2f);
-  PauseScaled(app, S(0.003 * static_cast<double>(typed.size())));
+  PauseAfterPath(app, typed);
 }
 
 }  // namespace
@@ -135,8 +140,7 @@ void UnprotoDialog(App& app) {
 void LoadUnprotoPath(App& app, const std::string& path) {
   SendTnc(app, "UNPROTO TOKA VIA " + path + "\r");
   app.settings.unprotoPath = path;
-  Pause(app, 0.2f);
-  PauseScaled(app, S(0.003 * static_cast<double>(path.size())));
+  PauseAfterPath(app, path);
 }
 
 void NewPathDialog(App& app) {

@@ -18,12 +18,4 @@ bool DecodeNmeaFix(App& app, const std::string& line, const std::string& callFie
 void ClearGpsPlotRequests(App& app);
 void PlotGpsRequests(App& app);
 
-// --- map -----------------------------------------------------------------------
-bool ZoomBarOpen(App& app);
-// A left click while the zoom bar is open: picks the zoom factor at the cursor.
-void PickZoomFactor(App& app);
-// (A right click on the map opens the bar: OpenZoomBar in map/MapView.h.)
-// The map cursor in pixels.
-void MapCursorPixel(App& app, int& x, int& y);
-
 }  // namespace toka

@@ -13,7 +13,6 @@ namespace toka {
 inline constexpr int kMaxTncLine = 512;
 inline constexpr int kTncReceiveBuffer = 2048;
 inline constexpr int kDeviceReceiveBuffer = 1024;
-inline constexpr int kViewRingSize = 13;
 
 struct TncState {
   std::unique_ptr<SerialPort> tncPort;     // the TNC port, when open

@@ -4,17 +4,13 @@
 #include <cctype>
 #include <system_error>
 
+#include "platform/common/AsciiUpper.h"
 #include "platform/common/StdTextFile.h"
 
 namespace fs = std::filesystem;
 
 namespace toka {
 namespace {
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 // Splits "A\B/C" into parts with trailing blanks (and a DOS trailing dot)
 // cut. False when the name is refused.
@@ -42,10 +38,10 @@ bool SplitName(const std::string& name, std::vector<std::string>& parts) {
 std::string FindPart(const fs::path& dir, const std::string& part) {
   std::error_code ec;
   if (fs::exists(dir / part, ec)) return part;
-  std::string want = Upper(part), found;
+  std::string want = AsciiUpper(part), found;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     std::string n = it->path().filename().string();
-    if (Upper(n) == want && (found.empty() || n < found)) found = n;
+    if (AsciiUpper(n) == want && (found.empty() || n < found)) found = n;
   }
   return found.empty() ? part : found;
 }
@@ -213,7 +209,7 @@ std::vector<std::string> DosFileSystem::list(const std::string& pattern) {
       out.push_back(prefix + n);
   }
   std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) {
-    std::string ua = Upper(a), ub = Upper(b);
+    std::string ua = AsciiUpper(a), ub = AsciiUpper(b);
     return ua != ub ? ua < ub : a < b;
   });
   error_ = out.empty() ? FileError::NotFound : FileError::None;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/common/AsciiUpper.h"
+
 #ifndef TOKA_DATA_DIR
 #define TOKA_DATA_DIR "data"
 #endif
@@ -15,8 +17,7 @@ namespace toka {
 bool HasMapList(const fs::path& dir) {
   std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string n = it->path().filename().string();
-    for (char& c : n) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string n = AsciiUpper(it->path().filename().string());
     if (n == "MAPLIST.TOK" && it->is_regular_file(ec)) return true;
   }
   return false;
@@ -28,8 +29,7 @@ static void DropDemoConfig(const fs::path& dir) {
   std::error_code ec;
   std::vector<fs::path> demo;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string n = it->path().filename().string();
-    for (char& c : n) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string n = AsciiUpper(it->path().filename().string());
     if (n.rfind("CFIG66A.", 0) == 0) demo.push_back(it->path());
   }
   for (const fs::path& p : demo) fs::remove(p, ec);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+
+#include "platform/common/HostFile.h"
 
 namespace toka {
 namespace {
@@ -15,11 +15,8 @@ LinesPort::LinesPort(int receiveBuffer, std::function<double()> now)
     : BufferedPort(receiveBuffer), now_(std::move(now)), opened_(now_()) {}
 
 bool LinesPort::load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string text(kMaxFile, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
+  std::string text;
+  if (!ReadHostFile(path, kMaxFile, text)) return false;
   setText(text);
   return true;
 }

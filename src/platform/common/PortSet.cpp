@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "platform/common/AsciiUpper.h"
 #include "platform/common/BufferedPort.h"
 #include "platform/common/FdPort.h"
 #include "platform/common/LinesPort.h"
@@ -42,8 +43,7 @@ class LoggedPort : public SerialPort {
 }  // namespace
 
 std::string PortKey(const std::string& name) {
-  std::string n;
-  for (char c : name) n += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  std::string n = AsciiUpper(name);
   if (!n.empty() && n.back() == ':') n.pop_back();
   if (n.size() == 4 && n.compare(0, 3, "COM") == 0 && n[3] >= '1' && n[3] <= '4') return n;
   return "";

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/common/HostFile.h"
 #include "platform/common/PortSet.h"
 
 namespace toka {
@@ -56,14 +57,11 @@ std::string ProgramSettings::text() const {
 }
 
 bool ProgramSettings::load(const std::filesystem::path& home) {
-  std::ifstream in(home / kFileName, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!ReadHostFile(home / kFileName, kMaxFile, text)) {
     *this = ProgramSettings();
     return false;
   }
-  std::string text(kMaxFile, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
   parse(text);
   return true;
 }

@@ -17,7 +17,7 @@ double MonoSeconds() {
 }  // namespace
 
 RealClock::RealClock()
-    : startMono_(MonoSeconds()), rng_(static_cast<std::uint32_t>(std::time(nullptr))) {}
+    : startMono_(MonoSeconds()), random_(static_cast<std::uint32_t>(std::time(nullptr))) {}
 
 double RealClock::localNow(struct tm& parts) const {
   using namespace std::chrono;
@@ -65,11 +65,11 @@ bool RealClock::setTime(const std::string& t) {
 }
 
 double RealClock::rnd() {
-  return static_cast<double>(rng_()) / 4294967296.0;
+  return random_.next();
 }
 
 void RealClock::randomize(double seed) {
-  rng_.seed(static_cast<std::uint32_t>(static_cast<std::int64_t>(std::fmod(seed, 4294967296.0))));
+  random_.seed(seed);
 }
 
 void RealClock::sleep(double seconds) {

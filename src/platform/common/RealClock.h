@@ -2,9 +2,8 @@
 // the system clock is never changed.
 #pragma once
 
-#include <random>
-
 #include "platform/Platform.h"
+#include "platform/common/ClockRandom.h"
 
 namespace toka {
 
@@ -27,7 +26,7 @@ class RealClock : public Clock {
 
   double offset_ = 0;
   double startMono_;
-  std::mt19937 rng_;
+  ClockRandom random_;
 };
 
 }  // namespace toka

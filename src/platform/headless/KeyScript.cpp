@@ -4,16 +4,13 @@
 #include <cstdlib>
 #include <map>
 
+#include "platform/common/AsciiUpper.h"
+
 namespace toka {
 namespace {
 
 std::string Ext(int code) {
   return std::string(1, '\0') + static_cast<char>(code);
-}
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
 }
 
 const std::map<std::string, std::string>& Names() {
@@ -45,7 +42,7 @@ bool ParseAction(const std::string& body, KeyStep& step, std::string& error) {
   if (space == std::string::npos) return false;
   std::size_t argAt = body.find_first_not_of(' ', space);
   if (argAt == std::string::npos) return false;
-  std::string verb = Upper(body.substr(0, space));
+  std::string verb = AsciiUpper(body.substr(0, space));
   std::string arg = body.substr(argAt);
   if (verb == "WAIT") {
     char* end = nullptr;
@@ -69,7 +66,7 @@ bool ParseAction(const std::string& body, KeyStep& step, std::string& error) {
 }  // namespace
 
 std::string KeyByName(const std::string& name) {
-  auto it = Names().find(Upper(name));
+  auto it = Names().find(AsciiUpper(name));
   return it == Names().end() ? std::string() : it->second;
 }
 

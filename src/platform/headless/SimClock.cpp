@@ -80,11 +80,11 @@ bool SimClock::setTime(const std::string& hhmmss) {
 }
 
 double SimClock::rnd() {
-  return static_cast<double>(rng_()) / 4294967296.0;
+  return random_.next();
 }
 
 void SimClock::randomize(double seed) {
-  rng_.seed(static_cast<std::uint32_t>(static_cast<std::int64_t>(std::fmod(seed, 4294967296.0))));
+  random_.seed(seed);
 }
 
 void SimClock::sleep(double seconds) {

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <random>
 #include <string>
 
 #include "platform/Platform.h"
+#include "platform/common/ClockRandom.h"
 
 namespace toka {
 
@@ -41,7 +41,7 @@ class SimClock : public Clock {
   int year_ = 2024, month_ = 6, day_ = 1;
   std::int64_t dayUs_ = 0;      // microseconds since midnight
   std::int64_t elapsedUs_ = 0;  // microseconds since start
-  std::mt19937 rng_{12345};
+  ClockRandom random_{12345};
   std::function<void()> onAdvance_;
 };
 

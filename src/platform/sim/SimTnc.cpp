@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "platform/common/AsciiUpper.h"
+
 namespace toka {
 namespace {
 
@@ -29,12 +31,6 @@ constexpr Command kCommands[] = {
     {"UNPROTO", 2, "CQ"},
 };
 
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
 std::string Trim(std::string_view text) {
   std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
@@ -58,7 +54,7 @@ bool IsOff(const std::string& value) {
 
 // A call sign or alias as the TNC stores it: upper case, at most 9 characters.
 std::string CallText(std::string_view text) {
-  return Upper(Trim(text)).substr(0, 9);
+  return AsciiUpper(Trim(text)).substr(0, 9);
 }
 
 }  // namespace
@@ -248,7 +244,7 @@ void SimTnc::commandLine(std::string line) {
     return;
   }
   std::size_t blank = line.find(' ');
-  std::string word = Upper(line.substr(0, blank));
+  std::string word = AsciiUpper(line.substr(0, blank));
   std::string args = blank == std::string::npos ? std::string() : Trim(line.substr(blank + 1));
   if (word == "K") word = "CONVERSE";
   const Command* command = FindCommand(word);
@@ -290,7 +286,7 @@ std::string SimTnc::reply(const std::string& name, const std::string& args) {
   } else if (name == "BTEXT") {
     settings_[name] = args.substr(0, 120);
   } else if (name == "BEACON") {
-    std::string value = Upper(args);
+    std::string value = AsciiUpper(args);
     std::size_t blank = value.find(' ');
     double every = blank == std::string::npos ? 0 : std::atof(value.c_str() + blank + 1);
     std::string mode = value.starts_with("A") ? "AFTER" : "EVERY";
@@ -299,7 +295,7 @@ std::string SimTnc::reply(const std::string& name, const std::string& args) {
     beaconEvery_ = static_cast<int>(every) * 10.0;  // counted in tens of seconds
     beaconDue_ = beaconEvery_ > 0 ? elapsed_ + beaconEvery_ : -1;
   } else {
-    settings_[name] = Upper(args).substr(0, 40);
+    settings_[name] = AsciiUpper(args).substr(0, 40);
     if (name == "AUTOLF" || name == "LFADD" || name == "ALFDISP") autoLf_ = !IsOff(settings_[name]);
   }
   if (options_.dialect == TncDialect::Kam) return {};
@@ -308,7 +304,7 @@ std::string SimTnc::reply(const std::string& name, const std::string& args) {
 
 // "TOKA VIA RELAY,WIDE" or "TOKA V RELAY WIDE" or "TOKA".
 void SimTnc::setUnproto(const std::string& args) {
-  std::string value = Upper(args);
+  std::string value = AsciiUpper(args);
   for (char& c : value) {
     if (c == ',') c = ' ';
   }

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
+
+#include "platform/common/HostFile.h"
 
 namespace toka {
 namespace {
@@ -19,20 +20,13 @@ long Day(const std::string& date) {
 }  // namespace
 
 SimTncPort::SimTncPort(Clock& clock, SimTncOptions options, int receiveBuffer)
-    : clock_(clock),
-      tnc_(options),
-      capacity_(static_cast<std::size_t>(std::max(receiveBuffer, 1))) {
+    : BufferedPort(receiveBuffer), clock_(clock), tnc_(options) {
   tnc_.advance(clock_.timer());
 }
 
 bool SimTncPort::loadTraffic(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
   std::string text;
-  char block[65536];
-  while (text.size() < kTrafficFileMax && in.read(block, sizeof block).gcount() > 0) {
-    text.append(block, static_cast<std::size_t>(in.gcount()));
-  }
+  if (!ReadHostFile(file, kTrafficFileMax, text)) return false;
   tnc_.setTraffic(ParseTraffic(text), kTrafficSpacing);
   return true;
 }
@@ -41,45 +35,12 @@ bool SimTncPort::loadTraffic(const std::string& file) {
 void SimTncPort::pump() {
   tnc_.setDay(static_cast<int>(Day(clock_.date())));
   tnc_.advance(clock_.timer());
-  std::string bytes = tnc_.takeOutput();
-  std::size_t room = capacity_ - buffer_.size();
-  if (bytes.size() > room) {
-    overflow_ = true;
-    bytes.resize(room);
-  }
-  buffer_ += bytes;
-}
-
-int SimTncPort::waiting() {
-  pump();
-  return static_cast<int>(buffer_.size());
-}
-
-std::string SimTncPort::read(int n) {
-  pump();
-  std::size_t count = std::min(buffer_.size(), static_cast<std::size_t>(std::max(n, 0)));
-  std::string out = buffer_.substr(0, count);
-  buffer_.erase(0, count);
-  return out;
-}
-
-std::string SimTncPort::readAll() {
-  pump();
-  std::string out;
-  out.swap(buffer_);
-  return out;
+  receive(tnc_.takeOutput());
 }
 
 void SimTncPort::write(std::string_view bytes) {
   pump();
   tnc_.input(bytes);
-}
-
-bool SimTncPort::takeOverflow() {
-  pump();
-  bool was = overflow_;
-  overflow_ = false;
-  return was;
 }
 
 std::unique_ptr<SerialPort> MakeSimTncPort(Clock& clock, const std::string& trafficFile,

@@ -1,8 +1,7 @@
 #include "platform/sim/TrafficScript.h"
 
-#include <cstdio>
-
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace toka {
@@ -51,7 +50,7 @@ std::string RetimeStamps(std::string_view line, int day, double clock) {
   if (info == std::string::npos || day < 1 || day > 31 || !(clock >= 0 && clock < 86400))
     return out;
   const int minutes = static_cast<int>(clock / 60);
-  char stamp[16];
+  char stamp[40];  // room for any int: the fields are two digits each
   std::snprintf(stamp, sizeof stamp, "%02d%02d%02d", day, minutes / 60, minutes % 60);
   auto digit = [](char c) { return c >= '0' && c <= '9'; };
   for (std::size_t i = info + 1; i + 7 < out.size(); ++i) {
