@@ -7,15 +7,9 @@ namespace toka {
 
 namespace {
 
-std::string Num(double v) {
-  return Trim(Str(v));
-}
-std::string Flag(bool f) {
-  return f ? "-1" : "0";
-}
-std::string Quoted(std::string_view s) {
-  return "\"" + std::string(s) + "\"";
-}
+std::string Num(double v) { return DumpNumber(v); }
+std::string Flag(bool f) { return DumpFlag(f); }
+std::string Quoted(std::string_view s) { return DumpQuoted(s); }
 
 // name=value pairs on one line.
 class Pairs {

@@ -4,17 +4,21 @@
 
 namespace toka {
 
-namespace {
-
-std::string Number(double v) {
+std::string DumpNumber(double v) {
   return Trim(Str(v));
 }
-std::string Flag(bool f) {
+std::string DumpFlag(bool f) {
   return f ? "-1" : "0";
 }
-std::string Quoted(std::string_view s) {
+std::string DumpQuoted(std::string_view s) {
   return "\"" + std::string(s) + "\"";
 }
+
+namespace {
+
+std::string Number(double v) { return DumpNumber(v); }
+std::string Flag(bool f) { return DumpFlag(f); }
+std::string Quoted(std::string_view s) { return DumpQuoted(s); }
 
 void Header(std::string& out, std::string_view name, std::string_view field, int value) {
   out += "[";
