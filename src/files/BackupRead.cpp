@@ -12,6 +12,7 @@ constexpr int kOutgoingReloadMax = 8;
 constexpr int kIncomingReloadMax = 22;
 constexpr int kHeardNumbersRead = 25;
 constexpr int kHeardRowEnd = 990;
+constexpr int kHeardReloadSlots = 22;
 
 struct Reader {
   App& app;
@@ -92,7 +93,7 @@ void ReadHeard(Reader& r, std::string_view rest) {
     const double v = Val(numbers.substr(0, end));
     numbers.remove_prefix(end == std::string_view::npos ? numbers.size() : end);
     if (v >= kHeardRowEnd) break;
-    if (slots >= kHeardMaxSlots) continue;
+    if (slots >= kHeardReloadSlots) continue;
     ++slots;
     if (row < kHeardStations) l.heard[slots][row] = static_cast<int>(std::clamp(v, 0.0, 99.0));
   }
