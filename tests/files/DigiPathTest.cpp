@@ -3,12 +3,33 @@
 
 #include "control/App.h"
 #include "control/CommandHandoffs.h"
-#include "tnc/TncTestSupport.h"
+#include "support/Station.h"
 
 namespace toka {
 namespace {
 
-using testing::Station;
+// A TNC port that keeps what is written to it.
+struct WrittenPort : SerialPort {
+  std::string written;
+  int waiting() override { return 0; }
+  std::string read(int) override { return {}; }
+  std::string readAll() override { return {}; }
+  void write(std::string_view bytes) override { written += bytes; }
+  bool dtr() const override { return true; }
+  bool rts() const override { return true; }
+  void setDtr(bool) override {}
+  void setRts(bool) override {}
+  bool takeOverflow() override { return false; }
+};
+
+struct Station : testing::Station {
+  explicit Station(const std::string& keys) : testing::Station(keys) {
+    auto port = std::make_unique<WrittenPort>();
+    tnc = port.get();
+    app.tnc.tncPort = std::move(port);
+  }
+  WrittenPort* tnc = nullptr;
+};
 
 TEST(DigiPath, SavedUnderAKeyThePathComesBackWithThatKey) {
   Station s("V2" "2");
@@ -19,7 +40,7 @@ TEST(DigiPath, SavedUnderAKeyThePathComesBackWithThatKey) {
   s.app.settings.unprotoPath = "DIRECT";
   DigiPathDialog(s.app);
   EXPECT_EQ(s.app.settings.unprotoPath, "WIDE2-2,RELAY");
-  EXPECT_EQ(s.tnc->written(), "\x03UNPROTO TOKA VIA WIDE2-2,RELAY\rconv\r");
+  EXPECT_EQ(s.tnc->written, "\x03UNPROTO TOKA VIA WIDE2-2,RELAY\rconv\r");
 }
 
 TEST(DigiPath, AnEmptySlotOrNoAnswerLeavesThePathAndSaysSo) {
@@ -28,14 +49,8 @@ TEST(DigiPath, AnEmptySlotOrNoAnswerLeavesThePathAndSaysSo) {
     s.app.settings.unprotoPath = "RELAY";
     DigiPathDialog(s.app);
     EXPECT_EQ(s.app.settings.unprotoPath, "RELAY") << keys;
-    EXPECT_EQ(s.tnc->written(), "") << keys;
-    bool shown = false;
-    for (int r = 1; r <= s.app.screen.textRows; ++r) {
-      std::string row;
-      for (int c = 1; c <= 80; ++c) row += static_cast<char>(s.platform.display().charAt(r, c));
-      shown = shown || row.find("NO Digipath saved under that name.") != std::string::npos;
-    }
-    EXPECT_TRUE(shown) << keys;
+    EXPECT_EQ(s.tnc->written, "") << keys;
+    EXPECT_TRUE(s.SawText("NO Digipath saved under that name.  Use OPS-DIGI-V")) << keys;
   }
 }
 
@@ -45,11 +60,7 @@ TEST(DigiPath, TheListShowsTheFilledSlotsInKeyOrder) {
   s.app.settings.digiPaths[1] = "N:WIDE,N8ABC";
   s.app.settings.digiPaths[5] = "1:W1XX";
   DigiPathDialog(s.app);
-  auto row = [&](int r) {
-    std::string t;
-    for (int c = 1; c <= 12; ++c) t += static_cast<char>(s.platform.display().charAt(r, c));
-    return RTrim(t);
-  };
+  auto row = [&](int r) { return RTrim(s.Row(r)); };
   EXPECT_EQ(s.app.screen.screenMode, "DIGipath");
   EXPECT_EQ(row(4), "N:WIDE,N8ABC");
   EXPECT_EQ(row(5), "1:W1XX");
