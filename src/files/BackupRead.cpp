@@ -8,7 +8,6 @@ namespace toka {
 namespace {
 
 constexpr int kAllReloadMax = 48;
-constexpr int kOutgoingReloadMax = 8;
 constexpr int kIncomingReloadMax = 22;
 constexpr int kHeardNumbersRead = 25;
 constexpr int kHeardRowEnd = 990;
@@ -81,7 +80,9 @@ void ReadIncoming(App& app, std::string_view rest) {
 // labels) for hour slots 1, 2, ...; the first number of 990 or more ends it.
 void ReadHeard(Reader& r, std::string_view rest) {
   StationLists& l = r.app.lists;
-  const size_t comma = rest.find(',');
+  // The name is the first 10 characters of the entry, and may itself hold
+  // a comma: the field ends at column 11 when a comma stands there.
+  const size_t comma = rest.size() > 10 && rest[10] == ',' ? 10 : rest.find(',');
   std::string_view numbers = comma == std::string_view::npos ? "" : rest.substr(comma + 1);
   const int row = r.heardRow++;
   int slots = 0;

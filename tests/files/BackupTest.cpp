@@ -171,6 +171,23 @@ TEST(Backup, ReloadIsBoundedByTheListCapacities) {
   EXPECT_EQ(l.latest[1], std::string(kLatestWidth, 'L'));
 }
 
+// The name field of an "h" line is the entry's first 10 characters, which
+// may hold a comma (an object's name); its counts must not shift.
+TEST(Backup, HeardCountsOfANameWithACommaComeBackInTheirSlots) {
+  Station s;
+  StationLists& l = s.app.lists;
+  StoreRecord(l.latest[1], "NET,2 9   141020 NEW", kLatestWidth);
+  l.latestCount = 1;
+  l.heardSlots = 2;
+  l.heard[1][1] = 4;
+  l.heard[2][1] = 7;
+  const std::string text = Joined(BackupLines(s.app));
+  Reload(s, text, false);
+  EXPECT_EQ(l.heardSlots, 2);
+  EXPECT_EQ(l.heard[1][1], 4);
+  EXPECT_EQ(l.heard[2][1], 7);
+}
+
 TEST(Backup, AReloadedOwnObjectIsNoLongerTransmitted) {
   Station s;
   Reload(s, "p,NET1      141030 +141030/3850.00N/07700.00W/\r\n", false);
