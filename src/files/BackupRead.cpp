@@ -54,7 +54,10 @@ void ReadPList(App& app, std::string_view rest) {
   StoreRecord(l.plist[k], rest, kPListWidth);
   // A reloaded own object is no longer transmitted.
   if (At(l.plist[k], 18) == '+') SetMid(l.plist[k], 18, "*");
+  // The companion values of a new entry.
   l.plistMark[k] = 0;
+  l.plistNextUplink[k] = 0;
+  l.plistUplinkInterval[k] = 8;
 }
 
 void ReadAll(App& app, std::string_view rest) {
