@@ -66,11 +66,6 @@ bool MorseOutputOn(const App&) {
 }
 void SetMorseOutput(App&, bool) {}
 void SendMorse(App&, const std::string&) {}
-void LoadBackup(App&, bool) {}
-void SaveBackup(App&) {}
-void ReplayTrackFile(App&) {}
-void ReplayAllTracks(App&) {}
-void DigiPathDialog(App&) {}
 void FadePointEntry(App&) {}
 void DfEntry(App&) {}
 void PhgEntry(App&) {}

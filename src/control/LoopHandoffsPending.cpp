@@ -19,7 +19,6 @@ void NetconStep(App&) {}
 void ExpireDfBearing(App&) {}
 void TimeTick(App&) {}
 void TransmitScheduler(App&) {}
-void WriteBeaconLog(App&) {}
 void ChannelLoadSample(App&) {}
 void HelpListOff(App&) {}
 
