@@ -216,13 +216,29 @@ void RasterEllipse(Surface& s, const Ellipse& e, std::uint8_t colour) {
   }
 }
 
-void RasterPaint(Surface& s, int x, int y, std::uint8_t fill, std::uint8_t border) {
-  if (!s.inside(x, y)) return;
-  const int w = s.width, h = s.height;
-  std::vector<std::uint8_t> seen(static_cast<std::size_t>(w) * h, 0);
+namespace {
+
+// Half the side of the square a fill tries first: symbol fills stay
+// within this many pixels of where they start.
+constexpr int kFillReach = 40;
+constexpr int kFillSide = 2 * kFillReach + 1;
+
+// The part of the surface a fill may cover, with one mark per pixel.
+struct FillWindow {
+  int x0, y0, w, h;
+  std::uint8_t* seen;
+};
+
+// Marks in win.seen the 4-connected region of pixels other than border
+// around (x, y). False when the region reaches an edge of the window that
+// is not an edge of the surface: it may go on outside.
+bool MarkRegion(const Surface& s, const FillWindow& win, int x, int y, std::uint8_t border) {
+  const int x1 = win.x0 + win.w - 1, y1 = win.y0 + win.h - 1;
+  const bool openLeft = win.x0 > 0, openRight = x1 < s.width - 1;
+  const bool openTop = win.y0 > 0, openBottom = y1 < s.height - 1;
   auto open = [&](int px, int py) {
-    const std::size_t i = static_cast<std::size_t>(py) * w + px;
-    return !seen[i] && s.pixels[i] != border;
+    return !win.seen[static_cast<std::size_t>(py - win.y0) * win.w + (px - win.x0)] &&
+           s.pixels[static_cast<std::size_t>(py) * s.width + px] != border;
   };
   struct Seed {
     int x, y;
@@ -233,13 +249,14 @@ void RasterPaint(Surface& s, int x, int y, std::uint8_t fill, std::uint8_t borde
     stack.pop_back();
     if (!open(seed.x, seed.y)) continue;
     int left = seed.x, right = seed.x;
-    while (left > 0 && open(left - 1, seed.y)) --left;
-    while (right < w - 1 && open(right + 1, seed.y)) ++right;
-    std::uint8_t* row = s.pixels + static_cast<std::size_t>(seed.y) * w;
-    std::uint8_t* mark = seen.data() + static_cast<std::size_t>(seed.y) * w;
-    for (int i = left; i <= right; ++i) row[i] = fill, mark[i] = 1;
+    while (left > win.x0 && open(left - 1, seed.y)) --left;
+    while (right < x1 && open(right + 1, seed.y)) ++right;
+    if ((left == win.x0 && openLeft) || (right == x1 && openRight)) return false;
+    if ((seed.y == win.y0 && openTop) || (seed.y == y1 && openBottom)) return false;
+    std::uint8_t* mark = win.seen + static_cast<std::size_t>(seed.y - win.y0) * win.w;
+    for (int i = left; i <= right; ++i) mark[i - win.x0] = 1;
     for (int ny : {seed.y - 1, seed.y + 1}) {
-      if (ny < 0 || ny >= h) continue;
+      if (ny < win.y0 || ny > y1) continue;
       bool inRun = false;
       for (int i = left; i <= right; ++i) {
         const bool o = open(i, ny);
@@ -248,6 +265,36 @@ void RasterPaint(Surface& s, int x, int y, std::uint8_t fill, std::uint8_t borde
       }
     }
   }
+  return true;
+}
+
+void FillMarked(Surface& s, const FillWindow& win, std::uint8_t fill) {
+  for (int j = 0; j < win.h; ++j) {
+    const std::uint8_t* mark = win.seen + static_cast<std::size_t>(j) * win.w;
+    std::uint8_t* row = s.pixels + static_cast<std::size_t>(win.y0 + j) * s.width + win.x0;
+    for (int i = 0; i < win.w; ++i)
+      if (mark[i]) row[i] = fill;
+  }
+}
+
+}  // namespace
+
+void RasterPaint(Surface& s, int x, int y, std::uint8_t fill, std::uint8_t border,
+                 const PixelsNeeded& needed) {
+  if (!s.inside(x, y)) return;
+  // The marks do not depend on the order the region is found in, so the
+  // fill is written once the region is known.
+  std::uint8_t small[kFillSide * kFillSide] = {};
+  FillWindow win{std::max(x - kFillReach, 0), std::max(y - kFillReach, 0), 0, 0, small};
+  win.w = std::min(x + kFillReach, s.width - 1) - win.x0 + 1;
+  win.h = std::min(y + kFillReach, s.height - 1) - win.y0 + 1;
+  if (needed) needed(win.x0, win.y0, win.x0 + win.w - 1, win.y0 + win.h - 1);
+  if (MarkRegion(s, win, x, y, border)) return FillMarked(s, win, fill);
+  std::vector<std::uint8_t> seen(static_cast<std::size_t>(s.width) * s.height, 0);
+  win = {0, 0, s.width, s.height, seen.data()};
+  if (needed) needed(0, 0, s.width - 1, s.height - 1);
+  MarkRegion(s, win, x, y, border);
+  FillMarked(s, win, fill);
 }
 
 }  // namespace toka
