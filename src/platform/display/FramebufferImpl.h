@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/ConsoleFont.h"
@@ -73,9 +74,10 @@ struct Framebuffer::Impl {
 
   void reset(VideoMode newMode);
   void clearPage(int page);
-  // Stores a character in a cell of the active page (1-based row and
-  // column) in the current colours; drawn at once unless text is deferred.
-  void storeCell(int row, int column, unsigned char c);
+  // Stores characters in the cells of one row of the active page from a
+  // 1-based row and column, in the current colours; drawn at once unless
+  // text is deferred.
+  void storeCells(int row, int column, std::string_view text);
   void rasterCell(int page, int row0, int column0);
   void settleRect(int page, long long x1, long long y1, long long x2, long long y2);
   void clearPending(int page);

@@ -27,15 +27,27 @@ const RowMasks kRowMasks;
 
 constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
 
+// Bits lo..hi of a word, 0 <= lo <= hi <= 63.
+std::uint64_t BitRange(int lo, int hi) {
+  return (hi == 63 ? ~0ull : (1ull << (hi + 1)) - 1) & ~((1ull << lo) - 1);
+}
+
 }  // namespace
 
-void Framebuffer::Impl::storeCell(int row, int column, unsigned char c) {
-  const int r0 = row - 1, c0 = column - 1;
+void Framebuffer::Impl::storeCells(int row, int column, std::string_view text) {
+  const int r0 = row - 1, c0 = column - 1, n = static_cast<int>(text.size());
   const std::size_t i = static_cast<std::size_t>(r0) * kColumns + c0;
-  cells[active][i] = c;
-  cellColours[active][i] = {foreground, background};
-  if (!options.deferText) return rasterCell(active, r0, c0);
-  pendingCells[active][2 * r0 + c0 / 64] |= 1ull << (c0 % 64);
+  std::memcpy(cells[active].data() + i, text.data(), text.size());
+  std::fill_n(cellColours[active].begin() + static_cast<std::ptrdiff_t>(i), n,
+              CellColours{foreground, background});
+  if (!options.deferText) {
+    for (int c = c0; c < c0 + n; ++c) rasterCell(active, r0, c);
+    return;
+  }
+  for (int w = 0; w < 2; ++w) {
+    const int lo = std::max(c0 - 64 * w, 0), hi = std::min(c0 + n - 1 - 64 * w, 63);
+    if (lo <= hi) pendingCells[active][2 * r0 + w] |= BitRange(lo, hi);
+  }
   anyPending[active] = true;
 }
 
@@ -70,8 +82,7 @@ void Framebuffer::Impl::settleRect(int page, long long x1, long long y1, long lo
       std::uint64_t& word = pendingCells[page][2 * r + w];
       const int lo = std::max(c0 - 64 * w, 0), hi = std::min(c1 - 64 * w, 63);
       if (!word || lo > hi) continue;
-      const std::uint64_t range = (hi == 63 ? ~0ull : (1ull << (hi + 1)) - 1) & ~((1ull << lo) - 1);
-      std::uint64_t todo = word & range;
+      std::uint64_t todo = word & BitRange(lo, hi);
       word &= ~todo;
       while (todo) {
         rasterCell(page, r, 64 * w + std::countr_zero(todo));
@@ -134,13 +145,16 @@ int Framebuffer::cursorColumn() const {
 // that a full line on the last row does not scroll the screen.
 void Framebuffer::print(std::string_view text, bool newline) {
   Impl& d = *impl_;
-  for (char ch : text) {
+  while (!text.empty()) {
     if (d.wrapPending) d.newLine();
-    d.storeCell(d.cursorRow, d.cursorColumn, static_cast<unsigned char>(ch));
-    if (d.cursorColumn < Impl::kColumns)
-      ++d.cursorColumn;
+    const std::size_t room = static_cast<std::size_t>(Impl::kColumns - d.cursorColumn + 1);
+    const std::string_view part = text.substr(0, room);
+    d.storeCells(d.cursorRow, d.cursorColumn, part);
+    text.remove_prefix(part.size());
+    if (part.size() < room)
+      d.cursorColumn += static_cast<int>(part.size());
     else
-      d.wrapPending = true;
+      d.cursorColumn = Impl::kColumns, d.wrapPending = true;
   }
   if (newline) d.newLine();
   d.touched();
