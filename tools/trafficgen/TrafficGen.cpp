@@ -490,7 +490,8 @@ class Generator {
       for (int b = 0; b < 8; ++b) bits += rng_.chance(0.5) ? '1' : '0';
       add(t, f, "TOKA", info + "," + bits);
       if (rng_.chance(0.05)) {
-        add(t + 3, f, "TOKA", Pad9(f.call) + ":PARM.Battery,Temp,Solar,Load,Rel,Door,Fan,Pump,Gen,Alarm");
+        add(t + 3, f, "TOKA",
+            Pad9(f.call) + ":PARM.Battery,Temp,Solar,Load,Rel,Door,Fan,Pump,Gen,Alarm");
         add(t + 4, f, "TOKA", Pad9(f.call) + ":UNIT.Volt,Deg.F,Volt,Amps,Amps,open,on,on,on,on");
       }
     }

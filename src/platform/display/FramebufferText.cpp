@@ -58,8 +58,8 @@ void Framebuffer::Impl::rasterCell(int page, int row0, int column0) {
   const std::uint8_t* bits = font.glyph(cells[page][i]);
   const std::uint64_t back = colours.background * kEveryByte;
   const std::uint64_t flip = (colours.foreground ^ colours.background) * kEveryByte;
-  std::uint8_t* line = pixels[page].data() +
-                       static_cast<std::size_t>(row0) * glyphHeight * width + column0 * 8;
+  std::uint8_t* line =
+      pixels[page].data() + static_cast<std::size_t>(row0) * glyphHeight * width + column0 * 8;
   for (int r = 0; r < glyphHeight; ++r, line += width) {
     const std::uint64_t v = back ^ (font.loaded ? kRowMasks.mask[bits[r]] & flip : 0);
     std::memcpy(line, &v, 8);

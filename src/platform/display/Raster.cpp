@@ -302,8 +302,8 @@ void RasterPaint(Surface& s, int x, int y, std::uint8_t fill, std::uint8_t borde
     std::fill(small.begin(), small.end(), 0);
     lastMark = 1;
   }
-  FillWindow win{std::max(x - kFillReach, 0), std::max(y - kFillReach, 0), 0, 0, small.data(),
-                 lastMark};
+  FillWindow win{
+      std::max(x - kFillReach, 0), std::max(y - kFillReach, 0), 0, 0, small.data(), lastMark};
   win.w = std::min(x + kFillReach, s.width - 1) - win.x0 + 1;
   win.h = std::min(y + kFillReach, s.height - 1) - win.y0 + 1;
   if (needed) needed(win.x0, win.y0, win.x0 + win.w - 1, win.y0 + win.h - 1);

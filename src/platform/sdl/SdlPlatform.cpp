@@ -39,7 +39,8 @@ SdlPlatform::SdlPlatform(const Options& options)
       framebuffer_(FramebufferOptions(options.display, options.maxRows, options.fontDir)),
       files_(options.home) {
   auto now = [this] { return clock_.elapsed(); };
-  for (const auto& [com, target] : options.ports) simPorts_ = simPorts_ || target.starts_with("sim");
+  for (const auto& [com, target] : options.ports)
+    simPorts_ = simPorts_ || target.starts_with("sim");
   ports_ = std::make_unique<PortSet>(clock_, now, options.ports, txLog_);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error_ = SDL_GetError();

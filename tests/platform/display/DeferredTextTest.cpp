@@ -37,7 +37,8 @@ const std::vector<Step>& Steps() {
          fb.box(300, 100, 420, 160, 2, true);
          PrintAt(fb, 8, 38, "over the box", 15, 0);
        }},
-      {"text wrapping off column 80", [](Framebuffer& fb) { PrintAt(fb, 10, 75, "WRAPPED", 7, 4); }},
+      {"text wrapping off column 80",
+       [](Framebuffer& fb) { PrintAt(fb, 10, 75, "WRAPPED", 7, 4); }},
       {"get and xor put over text",
        [](Framebuffer& fb) {
          PrintAt(fb, 12, 1, "xor me", 11, 5);
@@ -107,7 +108,8 @@ std::string Picture(Framebuffer& fb, const test::TempDir& dir) {
   for (int page = 0; page < 2; ++page) {
     if (!fb.setPages(active, page)) continue;
     const std::uint8_t* px = fb.visiblePixels();
-    all.append(reinterpret_cast<const char*>(px), static_cast<std::size_t>(fb.width()) * fb.height());
+    all.append(reinterpret_cast<const char*>(px),
+               static_cast<std::size_t>(fb.width()) * fb.height());
   }
   fb.setPages(active, visible);
   return all;
