@@ -2,6 +2,8 @@
 // with the main loop stopped, letting the platform idle between polls.
 #include "control/Prompt.h"
 
+#include <algorithm>
+
 #include "control/App.h"
 #include "control/Hooks.h"
 #include "control/TextOut.h"
@@ -14,6 +16,9 @@ namespace {
 constexpr int kPromptColour = 14;
 constexpr double kMenuWait = 20;
 constexpr double kPollIdle = 0.05;
+// A prompt waits for a key; the platform's wait ends at one, so the wait
+// need not end sooner than this on its own.
+constexpr double kKeyWait = 5;
 constexpr double kDaySeconds = 86400;
 const std::string kHome = std::string(1, '\0') + static_cast<char>(71);
 
@@ -34,8 +39,9 @@ std::string WaitMenuKey(App& app) {
     std::string key = app.plat.keyboard().inkey();
     if (key.empty()) key = MouseMenuKey(app);
     if (!key.empty()) return key;
-    if (Elapsed(start, clock.timer()) > kMenuWait) return "";
-    app.plat.idle(kPollIdle);
+    const double waited = Elapsed(start, clock.timer());
+    if (waited > kMenuWait) return "";
+    app.plat.idle(std::clamp(kMenuWait - waited, kPollIdle, kKeyWait));
   }
 }
 
@@ -83,7 +89,7 @@ std::string InputLine(App& app, std::string_view question) {
   for (;;) {
     std::string key = app.plat.keyboard().inkey();
     if (key.empty()) {
-      app.plat.idle(kPollIdle);
+      app.plat.idle(kKeyWait);
       continue;
     }
     if (key.size() != 1) continue;  // function and arrow keys do nothing here
