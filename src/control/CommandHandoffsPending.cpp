@@ -56,11 +56,6 @@ void EnterOwnWeather(App&) {}
 void LoadNwsSites(App&) {}
 void LoadNwsData(App&, const std::string&) {}
 void QueryDialog(App&) {}
-void LoadBackup(App&, bool) {}
-void SaveBackup(App&) {}
-void ReplayTrackFile(App&) {}
-void ReplayAllTracks(App&) {}
-void DigiPathDialog(App&) {}
 void FadePointEntry(App&) {}
 void DfEntry(App&) {}
 void PhgEntry(App&) {}

@@ -8,6 +8,7 @@
 #include "control/LoopHandoffs.h"
 #include "control/Menus.h"
 #include "control/Prompt.h"
+#include "files/Files.h"
 #include "control/Setup.h"
 #include "map/MapFiles.h"
 #include "map/MapView.h"
@@ -75,7 +76,7 @@ void Quit(App& app) {
     return;
   }
   RestoreTncOnQuit(app);
-  SaveBackup(app);
+  QuitSave(app, true);
   RequestQuit(app);
 }
 

@@ -5,6 +5,7 @@
 #include "control/Config.h"
 #include "control/Control.h"
 #include "control/LoopHandoffs.h"
+#include "files/Files.h"
 #include "map/Stations.h"
 
 namespace toka {
@@ -87,6 +88,7 @@ void Housekeeping(App& app) {
     loop.lastChannelSample = now;
   }
   if (!s.fadeOn && Elapsed(now, loop.fadeOffTime) > kFadeOffLimit) s.fadeOn = true;
+  BackupAgeStep(app);
 }
 
 }  // namespace toka

@@ -14,7 +14,6 @@ void NetconStep(App&) {}
 void ExpireDfBearing(App&) {}
 void TimeTick(App&) {}
 void TransmitScheduler(App&) {}
-void WriteBeaconLog(App&) {}
 void ChannelLoadSample(App&) {}
 
 }  // namespace toka

@@ -8,6 +8,7 @@
 #include "control/Menus.h"
 #include "control/Prompt.h"
 #include "core/Text.h"
+#include "files/Files.h"
 #include "map/MapFiles.h"
 #include "screens/ListScreens.h"
 
@@ -54,16 +55,10 @@ void OrderLatest(App& app) {
   ShowLatest(app);
 }
 
-void ZeroMemory(App& app) {
-  ZeroMem(app.lists);
-  MarkMapForRedraw(app);
-  ShowLatest(app);
-}
-
 constexpr std::array kFile = {
     MenuItem{'A', Append},     MenuItem{'L', Load},        MenuItem{'C', ChangeMapList},
     MenuItem{'D', DosShell},   MenuItem{'O', OrderLatest}, MenuItem{'R', ReplayTrackFile},
-    MenuItem{'S', SaveBackup}, MenuItem{'Z', ZeroMemory},
+    MenuItem{'S', SaveBackup}, MenuItem{'Z', ZeroMemCommand},
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 // until the outgoing message queue exists; whoever builds it replaces them.
 #pragma once
 
+#include <string>
+
 #include "core/Text.h"
 
 namespace toka {
@@ -25,5 +27,14 @@ struct OutgoingMessageTimes {
   bool pending = false;  // unacknowledged ones among them
 };
 OutgoingMessageTimes MessageTimes(const App& app);
+
+// The outgoing message slots as the backup file keeps them: the count, the
+// line of slot 1..count as stored, emptying the list, and adding a line
+// from a backup (at most 8; a later line overwrites slot 8). Reloaded
+// messages keep the send times and intervals their slots last had.
+int OutgoingCount(const App& app);
+std::string OutgoingLine(const App& app, int slot);
+void ClearOutgoingMessages(App& app);
+void RestoreOutgoingLine(App& app, const std::string& line);
 
 }  // namespace toka

@@ -10,5 +10,13 @@ void BringMessagesForward(App&, Single, Single) {}
 OutgoingMessageTimes MessageTimes(const App&) {
   return {};
 }
+int OutgoingCount(const App&) {
+  return 0;
+}
+std::string OutgoingLine(const App&, int) {
+  return {};
+}
+void ClearOutgoingMessages(App&) {}
+void RestoreOutgoingLine(App&, const std::string&) {}
 
 }  // namespace toka

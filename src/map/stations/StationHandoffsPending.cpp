@@ -9,7 +9,6 @@ void DrawCoverageCircle(App&, const std::string&, Single, Single, int, int) {}
 int CheckWeatherAlarms(App&, std::string_view) {
   return 0;
 }
-void WriteTrackHistory(App&) {}
 void RewritePositionsLine(App&, int, const std::string&) {}
 void MarkDeviceServiced(App&) {}
 void ClearFirstAlarmDisplay(App&) {}

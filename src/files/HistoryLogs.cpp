@@ -1,0 +1,79 @@
+// The track-history and beacon-log files, written automatically when Track
+// Memory or the ALL list fills (with the auto-log control on) and by Save.
+#include "control/App.h"
+#include "control/LoopHandoffs.h"
+#include "files/Files.h"
+#include "map/stations/StationHandoffs.h"
+
+namespace toka {
+
+namespace {
+
+// Writes the text after what the row already shows.
+void AppendToRow(App& app, int row, const std::string& text) {
+  Display& d = app.plat.display();
+  int end = 80;
+  while (end > 0 && (d.charAt(row, end) == ' ' || d.charAt(row, end) == 0)) --end;
+  if (end >= 80) return;
+  d.locate(row, end + 1);
+  d.print(Left(text, 80 - end), false);
+}
+
+std::vector<std::string> Trimmed(const std::string* first, int count) {
+  std::vector<std::string> out;
+  for (int i = 0; i < count; ++i) out.push_back(RTrim(first[i]));
+  return out;
+}
+
+void TrackHistory(App& app) {
+  StationLists& l = app.lists;
+  if (l.trackCount <= 0) return;
+  if (app.settings.autoLog || app.files.writeRequest) {
+    const std::string name = "TK" + Left(l.receiptStamp, 6) + ".HST";
+    AppendToRow(app, app.screen.textRows - 1, " | TRACK-HISTORY=" + name);
+    app.files.writeRequest = false;
+    const int n = std::min(l.trackCount, kTrackSlots - 1);
+    if (!WriteLinesAtomically(app, PlaceInDir(name, "HSTS"), Trimmed(&l.track[1], n))) return;
+  }
+  const int n = std::clamp(l.plistCount, 0, kTrackSlots - 1);
+  for (int i = 1; i <= n; ++i) StoreRecord(l.track[i], l.plist[i], kTrackWidth);
+  l.trackCount = n;
+  app.plat.sound().beep();
+}
+
+void BeaconLog(App& app) {
+  StationLists& l = app.lists;
+  if (l.allCount <= 0) return;
+  if (app.settings.autoLog || app.files.writeRequest) {
+    const std::string name =
+        std::string(app.settings.dxCluster ? "DX" : "BL") + Left(l.receiptStamp, 6) + ".LOG";
+    AppendToRow(app, app.screen.textRows - 1, " | BEACON-LOG=" + name);
+    app.files.writeRequest = false;
+    const int n = std::min(l.allCount, kAllSlots - 1);
+    if (!WriteLinesAtomically(app, PlaceInDir(name, "LOGS"), Trimmed(&l.all[1], n))) return;
+    l.beaconLogMarker = RTrim(l.all[std::max(n - 1, 0)]);
+  }
+  app.plat.sound().beep();
+}
+
+}  // namespace
+
+void WriteTrackHistory(App& app) {
+  TrackHistory(app);
+}
+
+void WriteBeaconLog(App& app) {
+  BeaconLog(app);
+}
+
+void WriteTrackHistoryNow(App& app) {
+  app.files.writeRequest = true;
+  TrackHistory(app);
+}
+
+void WriteBeaconLogNow(App& app) {
+  app.files.writeRequest = true;
+  BeaconLog(app);
+}
+
+}  // namespace toka

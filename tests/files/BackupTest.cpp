@@ -1,0 +1,282 @@
+// Backup files: what Save writes, what Load and Append read back, the names
+// the prompts complete, and saves that fail part-way.
+#include <gtest/gtest.h>
+
+#include "control/App.h"
+#include "control/CommandHandoffs.h"
+#include "core/StateDump.h"
+#include "core/Text.h"
+#include "decode/MonitorLine.h"
+#include "files/Files.h"
+#include "support/Station.h"
+
+namespace toka {
+namespace {
+
+using testing::Station;
+
+// The lists of a station that heard a few others over two hours.
+void Gather(Station& s) {
+  StationLists& l = s.app.lists;
+  StoreRecord(l.latest[0], "N0CALL    141030 @141030/own beacon", kLatestWidth);
+  OpenNewHourSlot(l);
+  const char* lines[] = {
+      "W1ABC>TOKA:!3930.00N/07715.00W-home station",
+      "K2DEF-9>TOKA,WIDE*:@141025/3901.50N/07702.25W>090/035 mobile",
+      "N3POS>TOKA:!3850.00N/07700.00W#digi on the hill",
+      "KB4XYZ>TOKA:>just a status text, with a comma",
+  };
+  for (const char* line : lines) DecodeLineAndPlot(s.app, line);
+  l.heard[1][0] = 9;
+  l.heardSlots = 2;
+  l.heard[2][0] = 10;
+  for (int i = 1; i <= l.latestCount; ++i) l.heard[2][i] = 3 * i;
+  StoreRecord(l.traffic[1], "W1ABC>K2DEF:hello there{1", kTrafficWidth);
+  StoreRecord(l.traffic[2], "K2DEF>W1ABC:ack1", kTrafficWidth);
+  l.trafficNewest = 2;
+  StoreRecord(l.incoming[1], "W1ABC    :see you at the net{7", kIncomingWidth);
+  l.incomingCount = 1;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// Reads a backup text into the station as FILE Load (or Append) would.
+void Reload(Station& s, const std::string& text, bool append) {
+  s.WriteHome("\\BAKS\\T.BK", text);
+  auto file = s.app.plat.files().open("BAKS\\T.BK", FileMode::Read);
+  ASSERT_TRUE(file);
+  ReadBackup(s.app, *file, append);
+}
+
+// One "[NAME]" section of a dump, up to the next one.
+std::string Section(const std::string& dump, const std::string& name) {
+  const size_t at = dump.find("[" + name + "]");
+  if (at == std::string::npos) return {};
+  const size_t end = dump.find("\n[", at);
+  return dump.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// The traffic ring oldest first, without its empty lines.
+std::vector<std::string> TrafficInOrder(const StationLists& l) {
+  std::vector<std::string> out;
+  for (int k = 1; k <= kTrafficRing; ++k) {
+    const std::string& line = l.traffic[(l.trafficNewest + k - 1) % kTrafficRing + 1];
+    if (!IsEmptyRecord(line)) out.push_back(line);
+  }
+  return out;
+}
+
+// The backup holds neither the raw headers nor Track Memory, and the traffic
+// ring comes back with its newest line in the last slot.
+TEST(Backup, SaveThenLoadGivesTheSameLists) {
+  Station s;
+  Gather(s);
+  ASSERT_GE(s.app.lists.plistCount, 3);
+  const std::string before = DumpCoreLists(s.app.lists);
+  const std::vector<std::string> traffic = TrafficInOrder(s.app.lists);
+  const std::string text = Joined(BackupLines(s.app));
+
+  ZeroMem(s.app.lists);
+  s.app.lists.incomingCount = 0;
+  Reload(s, text, false);
+  const std::string after = DumpCoreLists(s.app.lists);
+  for (const char* name : {"PLIST", "LATEST", "HEARD", "ALL", "INCOMING"})
+    EXPECT_EQ(Section(after, name), Section(before, name)) << name;
+  EXPECT_EQ(TrafficInOrder(s.app.lists), traffic);
+  EXPECT_EQ(s.app.lists.trafficNewest, kTrafficRing);
+}
+
+TEST(Backup, TheFileHoldsEachKindOfLineInItsForm) {
+  Station s;
+  Gather(s);
+  s.app.settings.mapLat = 38.5f;
+  s.app.settings.mapLon = 77.25f;
+  s.app.settings.mapRange = 16;
+  const std::vector<std::string> lines = BackupLines(s.app);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "c, 38.5 , 77.25 , 16 ");
+  EXPECT_EQ(lines[1], "l,N0CALL    141030 @141030/own beacon");
+  int traffic = 0;
+  for (const std::string& l : lines) traffic += l.starts_with("r,");
+  EXPECT_EQ(traffic, 23);
+  // Oldest first: the ring runs from the slot after the newest.
+  const auto r = std::find_if(lines.begin(), lines.end(),
+                              [](const std::string& l) { return l.starts_with("r,W1ABC"); });
+  ASSERT_NE(r, lines.end());
+  EXPECT_EQ(*(r + 1), "r,K2DEF>W1ABC:ack1");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "h,TIME      , 9  10 , 999"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "h,W1ABC     , 1  3 , 999"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "t,W1ABC    :see you at the net{7"),
+            lines.end());
+}
+
+TEST(Backup, AnotherStationsBackupLoadsItsListsButNotItsMessages) {
+  Station other;
+  Gather(other);
+  StoreRecord(other.app.lists.latest[0], "W9OTH     141030 @141030/other", kLatestWidth);
+  const std::string text = Joined(BackupLines(other.app));
+  const int otherLatest = other.app.lists.latestCount;
+
+  Station s;
+  StoreRecord(s.app.lists.latest[0], "N0CALL    141030 @141030/own beacon", kLatestWidth);
+  Reload(s, text, false);
+  EXPECT_EQ(s.app.lists.latestCount, otherLatest + 1) << "its own entry becomes an ordinary one";
+  EXPECT_EQ(Left(s.app.lists.latest[1], 5), "W9OTH");
+  EXPECT_EQ(s.app.lists.incomingCount, 0);
+  EXPECT_EQ(s.app.lists.plistCount, other.app.lists.plistCount);
+}
+
+TEST(Backup, AppendKeepsTheCurrentEntriesAndIgnoresCountsTrafficAndMessages) {
+  Station s;
+  Gather(s);
+  const std::string text = Joined(BackupLines(s.app));
+  const int latest = s.app.lists.latestCount;
+  const std::string first = s.app.lists.latest[1];
+  const auto heard = s.app.lists.heard;
+  const int traffic = s.app.lists.trafficNewest;
+
+  Reload(s, text, true);
+  EXPECT_EQ(s.app.lists.latest[1], first);
+  // The file's own entry 0 is added as an ordinary one.
+  EXPECT_EQ(s.app.lists.latestCount, 2 * latest + 1);
+  EXPECT_EQ(s.app.lists.heard, heard);
+  EXPECT_EQ(s.app.lists.trafficNewest, traffic);
+  EXPECT_EQ(s.app.lists.incomingCount, 1);
+}
+
+TEST(Backup, ReloadIsBoundedByTheListCapacities) {
+  Station s;
+  std::string text;
+  for (int i = 1; i <= 60; ++i) text += "a,ALL LINE " + std::to_string(i) + "\r\n";
+  text += "h,TIME      ,";
+  for (int i = 0; i < 25; ++i) text += " " + std::to_string(i % 24) + " ";
+  text += ", 999\r\n";
+  for (int i = 1; i <= 100; ++i) text += "p,P" + std::to_string(i) + std::string(200, 'x') + "\r\n";
+  text += "l," + std::string(500, 'L') + "\r\n";
+  text += "garbage without a comma\r\nz,unknown type\r\nh,\r\nc,\r\n";
+  Reload(s, text, false);
+  const StationLists& l = s.app.lists;
+  EXPECT_EQ(l.allCount, 48);
+  EXPECT_EQ(RTrim(l.all[48]), "ALL LINE 60");
+  EXPECT_EQ(l.heardSlots, 0) << "the last h row read had no slots";
+  EXPECT_EQ(l.heard[22][0], 21);
+  EXPECT_EQ(l.heard[23][0], 0) << "more than 22 slots load as 22";
+  EXPECT_EQ(l.plistCount, kListCapacity - 1);
+  EXPECT_EQ(Left(l.plist[kListCapacity - 1], 4), "P100");
+  EXPECT_EQ(l.plist[1].size(), static_cast<size_t>(kPListWidth));
+  EXPECT_EQ(l.latest[1], std::string(kLatestWidth, 'L'));
+}
+
+// The name field of an "h" line is the entry's first 10 characters, which
+// may hold a comma (an object's name); its counts must not shift.
+TEST(Backup, HeardCountsOfANameWithACommaComeBackInTheirSlots) {
+  Station s;
+  StationLists& l = s.app.lists;
+  StoreRecord(l.latest[1], "NET,2 9   141020 NEW", kLatestWidth);
+  l.latestCount = 1;
+  l.heardSlots = 2;
+  l.heard[1][1] = 4;
+  l.heard[2][1] = 7;
+  const std::string text = Joined(BackupLines(s.app));
+  Reload(s, text, false);
+  EXPECT_EQ(l.heardSlots, 2);
+  EXPECT_EQ(l.heard[1][1], 4);
+  EXPECT_EQ(l.heard[2][1], 7);
+}
+
+TEST(Backup, AReloadedOwnObjectIsNoLongerTransmitted) {
+  Station s;
+  Reload(s, "p,NET1      141030 +141030/3850.00N/07700.00W/\r\n", false);
+  EXPECT_EQ(At(s.app.lists.plist[1], 18), '*');
+}
+
+TEST(Backup, TheReloadPromptCompletesTheNameAndLoadsFromTheBackupFolder) {
+  struct Case {
+    const char* answer;
+    bool hf;
+    const char* name;
+  } cases[] = {
+      {"146", false, "FREQ146.BK"}, {"14630", true, "HF14630.BK"}, {"14630", false, "14630.BK"},
+      {"b", false, "BACKUP.BK"},    {"event", false, "EVENT.BK"},  {"x.y", false, "X.Y"},
+      {"1234567", true, "1234567.BK"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReloadName(c.answer, c.hf), c.name) << c.answer;
+  EXPECT_EQ(PlaceInDir("T.BK", "BAKS"), "BAKS\\T.BK");
+  EXPECT_EQ(PlaceInDir("\\T.BK", "BAKS"), "\\T.BK");
+  EXPECT_EQ(PlaceInDir("A:T.BK", "BAKS"), "A:T.BK");
+
+  Station s("146{Enter}");
+  s.WriteHome("\\BAKS\\FREQ146.BK",
+              "l," + RTrim(s.app.lists.latest[0]) + "\r\nl,W1ZZZ     141030 NEW\r\n");
+  LoadBackup(s.app, false);
+  EXPECT_EQ(Left(s.app.lists.latest[1], 6), "W1ZZZ ");
+  EXPECT_EQ(s.app.files.lastFreqName, "FREQ146.BK") << "proposed by the next Save";
+  EXPECT_FALSE(s.app.files.backupAge);
+
+  Station empty("{Enter}");
+  empty.WriteHome("\\BAKS\\BACKUP.BK", "l,N0CALL\r\nl,W1ZZZ     141030 NEW\r\n");
+  LoadBackup(empty.app, false);
+  EXPECT_EQ(empty.app.lists.latestCount, 0) << "an empty answer loads nothing";
+}
+
+TEST(Backup, SaveWritesTheBackupWithItsHistoryAndLogUnlessItIsTheQuitBackup) {
+  Station s("EVENT{Enter}");
+  s.WriteHome("\\BAKS\\.keep", "");
+  s.WriteHome("\\HSTS\\.keep", "");
+  s.WriteHome("\\LOGS\\.keep", "");
+  Gather(s);
+  s.app.settings.autoLog = false;
+  SaveBackup(s.app);
+  EXPECT_EQ(s.ReadHome("\\BAKS\\EVENT.BK"), Joined(BackupLines(s.app)));
+  const std::string stamp = Left(s.app.lists.receiptStamp, 6);
+  EXPECT_TRUE(s.HomeHas("\\HSTS\\TK" + stamp + ".HST"));
+  EXPECT_TRUE(s.HomeHas("\\LOGS\\BL" + stamp + ".LOG"));
+  EXPECT_TRUE(s.SawText("SAVING BACKUP=EVENT.BK")) << s.Row(s.app.screen.textRows - 1);
+
+  Station q("{Enter}");
+  q.WriteHome("\\BAKS\\.keep", "");
+  q.WriteHome("\\HSTS\\.keep", "");
+  Gather(q);
+  QuitSave(q.app, true);
+  EXPECT_TRUE(q.HomeHas("\\BAKS\\BACKUP.BK"));
+  EXPECT_FALSE(q.HomeHas("\\HSTS\\TK" + stamp + ".HST"));
+
+  Station none("NONE{Enter}");
+  none.WriteHome("\\BAKS\\.keep", "");
+  Gather(none);
+  QuitSave(none.app, true);
+  EXPECT_FALSE(none.HomeHas("\\BAKS\\BACKUP.BK"));
+  EXPECT_FALSE(none.HomeHas("\\BAKS\\NONE.BK"));
+}
+
+TEST(Backup, ADiskThatFillsDuringASaveKeepsThePreviousBackup) {
+  Station s("{Enter}{Enter}");
+  s.WriteHome("\\BAKS\\.keep", "");
+  Gather(s);
+  QuitSave(s.app, true);
+  const std::string old = s.ReadHome("\\BAKS\\BACKUP.BK");
+  ASSERT_FALSE(old.empty());
+
+  DecodeLineAndPlot(s.app, "W5NEW>TOKA:!3000.00N/09000.00W-new one");
+  s.platform.failable().failWriteAfter = 3;
+  QuitSave(s.app, true);
+  EXPECT_EQ(s.ReadHome("\\BAKS\\BACKUP.BK"), old);
+  EXPECT_NE(s.app.err.lastError, 0);
+  EXPECT_EQ(s.app.err.fileContext, "BAKS\\BACKUP.BK");
+  EXPECT_FALSE(s.HomeHas("\\BAKS\\BACKUP.$$$")) << "no temporary file left behind";
+}
+
+TEST(Backup, AMissingFolderIsReportedAndNothingIsWritten) {
+  Station s("{Enter}");
+  Gather(s);
+  QuitSave(s.app, true);
+  EXPECT_EQ(s.app.err.lastError, 76);
+  EXPECT_TRUE(s.SawText("ERROR! Check your TOKA"));
+}
+
+}  // namespace
+}  // namespace toka

@@ -1,0 +1,102 @@
+// Track replay from Track Memory and from a track-history file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "control/App.h"
+#include "control/CommandHandoffs.h"
+#include "core/Position.h"
+#include "map/MapView.h"
+#include "support/Station.h"
+
+namespace toka {
+namespace {
+
+using testing::Station;
+
+std::string Record(const std::string& call, const std::string& lat, const std::string& lon) {
+  return Fit(call, 10) + "141020 !141020/" + lat + "/" + lon + "-/000/000";
+}
+
+const std::string kTrack[] = {
+    Record("W1ABC", "3900.00N", "07700.00W"),
+    Record("K2DEF-9", "3910.00N", "07650.00W"),
+    Record("W1ABC", "3920.00N", "07640.00W"),
+};
+
+// A station with its view over the track.
+struct Replaying : Station {
+  explicit Replaying(const std::string& keys) : Station(keys) {
+    app.settings.mapLat = 39.1f;
+    app.settings.mapLon = 76.8f;
+    app.settings.mapRange = 64;
+  }
+};
+
+// Index of the first kept frame whose bottom row starts with the text.
+int FrameShowing(const Station& s, const std::string& text) {
+  const auto& frames = s.platform.frames();
+  for (size_t i = 0; i < frames.size(); ++i)
+    if (frames[i].Row(s.app.screen.textRows).starts_with(text)) return static_cast<int>(i);
+  return -1;
+}
+
+// A lit pixel within 3 pixels of the record's place on the map.
+bool DrawnAt(const Station& s, const std::string& record) {
+  const RecordPosition at = ReadPosition(record);
+  const ScreenPoint p = MapPoint(s.app, at.lat, at.lon);
+  const testing::Frame f = s.Screen();
+  for (int dy = -3; dy <= 3; ++dy)
+    for (int dx = -3; dx <= 3; ++dx) {
+      const int x = static_cast<int>(p.x) + dx, y = static_cast<int>(p.y) + dy;
+      if (x >= 0 && x < f.width && y >= 0 && y < f.height && f.pixels[y * f.width + x] != 0)
+        return true;
+    }
+  return false;
+}
+
+TEST(Replay, TrackMemoryIsDrawnInOrderAndTheReplayEnds) {
+  Replaying s("{Enter}");
+  for (int i = 0; i < 3; ++i) StoreRecord(s.app.lists.track[i + 1], kTrack[i], kTrackWidth);
+  s.app.lists.trackCount = 3;
+  ShowMap(s.app);
+  for (const std::string& r : kTrack) ASSERT_FALSE(DrawnAt(s, r));
+
+  ReplayAllTracks(s.app);
+  const int a = FrameShowing(s, kTrack[0]), b = FrameShowing(s, kTrack[1]),
+            c = FrameShowing(s, kTrack[2]);
+  EXPECT_GE(a, 0);
+  EXPECT_LT(a, b);
+  EXPECT_LT(b, c);
+  for (const std::string& r : kTrack) EXPECT_TRUE(DrawnAt(s, r)) << r;
+  EXPECT_TRUE(s.SawText("**** REPLAYING TRACKS ***"));
+  EXPECT_TRUE(s.app.settings.deadReckoning) << "restored after the replay";
+  EXPECT_EQ(s.app.lists.trackCount, 3) << "Track Memory is not changed";
+}
+
+TEST(Replay, AFilterDrawsOnlyItsStationAndKeysChangeTheSpeed) {
+  Replaying s("K2{Enter}S");
+  for (int i = 0; i < 3; ++i) StoreRecord(s.app.lists.track[i + 1], kTrack[i], kTrackWidth);
+  s.app.lists.trackCount = 3;
+  ShowMap(s.app);
+  ReplayAllTracks(s.app);
+  EXPECT_EQ(FrameShowing(s, kTrack[0]), -1);
+  EXPECT_GE(FrameShowing(s, kTrack[1]), 0);
+  EXPECT_FALSE(DrawnAt(s, kTrack[2]));
+  EXPECT_FLOAT_EQ(s.app.files.replayDelay, 1.6f) << "S: one record per 1.6 s";
+}
+
+TEST(Replay, AHistoryFileIsReplayedAndAMissingOneIsAnError) {
+  Replaying s("TK1{Enter}{Enter}");
+  s.WriteHome("\\HSTS\\TK1.HST", kTrack[0] + "\r\n" + kTrack[1] + "\r\n");
+  ReplayTrackFile(s.app);
+  EXPECT_GE(FrameShowing(s, kTrack[1]), 0);
+  EXPECT_TRUE(DrawnAt(s, kTrack[0]));
+
+  Replaying missing("NOPE{Enter}");
+  ReplayTrackFile(missing.app);
+  EXPECT_TRUE(missing.SawText("FILE ERROR!"));
+}
+
+}  // namespace
+}  // namespace toka
