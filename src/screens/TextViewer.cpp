@@ -38,7 +38,7 @@ void PrintLine(App& app, const std::string& line) {
     d.print(Space(80), false);
     d.locate(r, 1);
   }
-  d.print(Left(line, 80), true);
+  d.print(Fit(line, 80), true);
   if (onBanner) {
     Banner(app);
     d.locate(r, 1);
