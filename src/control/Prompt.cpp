@@ -32,6 +32,8 @@ double Elapsed(double start, double now) {
   return d < 0 ? d + kDaySeconds : d;
 }
 
+}  // namespace
+
 std::string WaitMenuKey(App& app) {
   Clock& clock = app.plat.clock();
   double start = clock.timer();
@@ -44,8 +46,6 @@ std::string WaitMenuKey(App& app) {
     app.plat.idle(std::clamp(kMenuWait - waited, kPollIdle, kKeyWait));
   }
 }
-
-}  // namespace
 
 std::string PromptKey(App& app, std::string_view menuText) {
   Display& d = app.plat.display();
