@@ -1,0 +1,28 @@
+'use strict';
+// The kinds of line a map can hold: line type (palette colour), the text of
+// their line headers, and their tier when a map has to fit its record
+// budget (tier 0 is kept whole; higher tiers are simplified more, and left
+// out when even that does not fit).
+
+const LAYERS = {
+  coast: {type: 11, text: 'Coast', tier: 0},
+  lakeshore: {type: 11, text: 'Lake shore', tier: 0},
+  country: {type: 14, text: 'Border', tier: 0},
+  state: {type: 6, text: 'State line', tier: 1},
+  admin1: {type: 6, text: 'Province line', tier: 1},
+  river: {type: 3, text: 'River', tier: 2},
+  lake: {type: 3, text: 'Lake', tier: 2},
+  county: {type: 8, text: 'County line', tier: 3},
+};
+
+// How much coarser than the map's own tolerance each tier may be drawn (tier
+// 0 alone, when everything else is left out, as coarse as it takes).
+const TIER_COARSEST = [5, 20, 16, 12];
+
+// The layer a line header text stands for, or null.
+function layerOfHeader(text) {
+  for (const [name, l] of Object.entries(LAYERS)) if (l.text === text) return name;
+  return null;
+}
+
+module.exports = {LAYERS, TIER_COARSEST, layerOfHeader};
