@@ -7,7 +7,8 @@ const fs = require('fs');
 const path = require('path');
 const geo = require('./geo');
 const sources = require('./sources');
-const {LAYERS, TIER_COARSEST} = require('./layers');
+const {LAYERS} = require('./layers');
+const {fitLines} = require('./fit');
 const labels = require('./labels');
 const {maps, defaultView} = require('./plan');
 
@@ -47,75 +48,6 @@ function clippedLayer(m, layer, box) {
   return geo.chain(out);
 }
 
-// Simplifies one layer set with tolerance `tol`; returns lines and records.
-function simplifyLayers(layers, tol, cosLat) {
-  const lines = [];
-  let records = 0;
-  for (const {layer, lines: src} of layers) {
-    for (const line of src) {
-      if (line.length < 2 || geo.extent(line, cosLat) < 2 * tol) continue;
-      const s = geo.simplify(line, tol, cosLat);
-      lines.push({layer, line: s});
-      records += 1 + s.length;
-    }
-  }
-  return {lines, records};
-}
-
-// Fits the lines into the record budget. Tier 0 (coasts, lake shores,
-// country borders) is simplified as little as the budget allows; each
-// further tier (state and province lines, then rivers and lakes, then county
-// lines) takes what is left, simplified up to its own limit. Rivers, lakes
-// and county lines are left out, one tier at a time, when they do not fit
-// with tier 0 at most five times its tolerance; tiers 0 and 1 are always
-// kept and simplified as far as it takes.
-function fitLines(layers, tol0, cosLat) {
-  const budget = RECORD_BUDGET - 1;  // the label header
-  const byTier = [];
-  for (const l of layers.filter((x) => x.lines.length)) {
-    (byTier[LAYERS[l.layer].tier] ||= []).push(l);
-  }
-  let tiers = byTier.map((t, tier) => t && {tier, layers: t}).filter(Boolean);
-  for (;;) {
-    const optional = tiers.some((t) => t.tier >= 2);
-    const coarsest = optional ? TIER_COARSEST[0] * tol0 * 1.0001 : Infinity;
-    for (let tb = tol0; tb <= coarsest && tb < 1e4 * tol0; tb *= 1.25) {
-      const fit = fitTiers(tiers, tb, tol0, cosLat, budget);
-      if (fit.lines) return fit;
-    }
-    if (!optional) return {lines: [], tol: tol0, tols: [], records: 1, layers: []};
-    const failed = fitTiers(tiers, coarsest, tol0, cosLat, budget).failed;
-    const drop = failed >= 2 ? failed : tiers[tiers.length - 1].tier;
-    tiers = tiers.filter((t) => t.tier !== drop);
-  }
-}
-
-// The tiers at base tolerance tb, each later one as fine as still fits; or
-// {failed: tier} naming the first tier that did not fit.
-function fitTiers(tiers, tb, tol0, cosLat, budget) {
-  const lines = [];
-  let records = 0;
-  const tols = [];
-  for (const [i, {tier, layers}] of tiers.entries()) {
-    let got = null;
-    const last = i === 0 ? tb : Math.max(tb, TIER_COARSEST[tier] * tol0) * 1.0001;
-    for (let t = tb; t <= last; t *= 1.25) {
-      const s = simplifyLayers(layers, t, cosLat);
-      if (records + s.records <= budget) {
-        got = s;
-        tols.push(t);
-        break;
-      }
-    }
-    if (!got) return {failed: tier};
-    lines.push(...got.lines);
-    records += got.records;
-  }
-  const kinds = new Set(lines.map((l) => l.layer));
-  return {lines, tol: tb, tols, records: records + 1,
-          layers: Object.keys(LAYERS).filter((k) => kinds.has(k))};
-}
-
 function num(x, digits) {
   return String(Number(x.toFixed(digits)));
 }
@@ -127,7 +59,7 @@ function buildMap(m) {
   // Simplify for a view a quarter of the map's widest: about 0.6 pixel there.
   const tol0 = 0.6 * (rTop / 4) / 10000;
   const layers = m.layers.map((layer) => ({layer, lines: clippedLayer(m, layer, box)}));
-  const fit = fitLines(layers, tol0, cosLat);
+  const fit = fitLines(layers, tol0, cosLat, RECORD_BUDGET - 1);  // less the label header
 
   // Grid: origin at the north-west corner just outside the box, so X and Y
   // are positive; the scale uses most of the 16-bit range.

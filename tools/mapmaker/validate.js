@@ -6,7 +6,7 @@
 
 const fs = require('fs');
 const path = require('path');
-const {maps: planned, checkPoints, defaultView} = require('./plan');
+const {maps: plannedMaps, checkPoints, defaultView} = require('./plan');
 const {LAYERS, layerOfHeader} = require('./layers');
 
 const MAX_ENTRIES_QUIET = 167;  // 168 or more entries bring up a warning
@@ -15,7 +15,7 @@ const MAX_LABELS = 99;
 const NAME_MAX = 12;
 const CITY_RANGE = 50;  // maps of this range or less are city maps
 
-const faults = [];
+let faults = [];
 function fault(where, what) {
   faults.push(`${where}: ${what}`);
 }
@@ -178,7 +178,7 @@ function checkMap(file) {
 
 // The kinds of line each map must hold: a city map some line at all, and
 // every map the kinds its area asks for in areas.txt.
-function checkLayers(entries, maps) {
+function checkLayers(entries, maps, planned) {
   entries.forEach((e, i) => {
     const map = maps[i];
     if (e.range <= CITY_RANGE && map.lines.length === 0) fault(e.name, 'a city map without lines');
@@ -223,9 +223,9 @@ function shown(map, lat, lon, range) {
   return {points, labels};
 }
 
-function checkCoverage(entries, maps) {
+function checkCoverage(entries, maps, points) {
   const rows = [];
-  for (const [what, lat, lon] of checkPoints) {
+  for (const [what, lat, lon] of points) {
     const demo = what === 'demo';
     const row = [];
     for (let range = 8192; range >= 16; range /= 2) {
@@ -251,34 +251,43 @@ function checkCoverage(entries, maps) {
   return rows;
 }
 
+// Checks a data folder; returns the faults found, the maps chosen per check
+// point and range, and the kinds of line of every map. `points` are the
+// places whose every zoom is checked, `planned` the map set with what each
+// map needs (both from plan.js unless given).
+function validate(dataDir, {points = checkPoints, planned = plannedMaps} = {}) {
+  faults = [];
+  const entries = checkList(dataDir);
+  const maps = entries.map((e) => checkMap(path.join(dataDir, 'MAPS', e.name)));
+  const rows = checkCoverage(entries, maps, points);
+  checkLayers(entries, maps, planned);
+  const listed = new Set(entries.map((e) => e.name));
+  for (const f of fs.readdirSync(path.join(dataDir, 'MAPS'))) {
+    if (/\.MAP$/i.test(f) && !listed.has(f)) fault(f, 'map file not in the list');
+  }
+  const layers = entries.map((e, i) => `  ${e.name.padEnd(13)} ${[...maps[i].layers].join(' ') || '-'}`);
+  return {faults, rows, layers, count: entries.length};
+}
+
 function main() {
   const dataDir = process.argv[2];
   if (!dataDir) {
     console.error('usage: node validate.js DATA_DIR');
     process.exit(2);
   }
-  const entries = checkList(dataDir);
-  const maps = entries.map((e) => checkMap(path.join(dataDir, 'MAPS', e.name)));
-  const rows = checkCoverage(entries, maps);
-  checkLayers(entries, maps);
-  const listed = new Set(entries.map((e) => e.name));
-  for (const f of fs.readdirSync(path.join(dataDir, 'MAPS'))) {
-    if (/\.MAP$/i.test(f) && !listed.has(f)) fault(f, 'map file not in the list');
-  }
+  const r = validate(dataDir);
   console.log('Maps chosen for ranges 8192 down to 16:');
-  for (const r of rows) console.log(r);
+  for (const row of r.rows) console.log(row);
   console.log('Kinds of line per map:');
-  entries.forEach((e, i) => {
-    console.log(`  ${e.name.padEnd(13)} ${[...maps[i].layers].join(' ') || '-'}`);
-  });
-  if (faults.length) {
-    for (const f of faults) console.error('FAULT ' + f);
-    console.error(`${faults.length} faults in ${entries.length} maps`);
+  for (const row of r.layers) console.log(row);
+  if (r.faults.length) {
+    for (const f of r.faults) console.error('FAULT ' + f);
+    console.error(`${r.faults.length} faults in ${r.count} maps`);
     process.exit(1);
   }
-  console.log(`${entries.length} maps checked, no faults`);
+  console.log(`${r.count} maps checked, no faults`);
 }
 
 if (require.main === module) main();
 
-module.exports = {checkList, checkMap, select};
+module.exports = {validate, checkList, checkMap, select};

@@ -1,0 +1,76 @@
+'use strict';
+// Fitting a map's lines into its record budget: simplification by tiers.
+// A layer set is [{layer, lines}], lines in [longitude east, latitude].
+
+const geo = require('./geo');
+const {LAYERS, TIER_COARSEST} = require('./layers');
+
+// Simplifies one layer set with tolerance `tol`; returns lines and records.
+function simplifyLayers(layers, tol, cosLat) {
+  const lines = [];
+  let records = 0;
+  for (const {layer, lines: src} of layers) {
+    for (const line of src) {
+      if (line.length < 2 || geo.extent(line, cosLat) < 2 * tol) continue;
+      const s = geo.simplify(line, tol, cosLat);
+      lines.push({layer, line: s});
+      records += 1 + s.length;
+    }
+  }
+  return {lines, records};
+}
+
+// Fits the lines into the record budget. Tier 0 (coasts, lake shores,
+// country borders) is simplified as little as the budget allows; each
+// further tier (state and province lines, then rivers and lakes, then county
+// lines) takes what is left, simplified up to its own limit. Rivers, lakes
+// and county lines are left out, one tier at a time, when they do not fit
+// with tier 0 at most five times its tolerance; tiers 0 and 1 are always
+// kept and simplified as far as it takes.
+function fitLines(layers, tol0, cosLat, budget) {
+  const byTier = [];
+  for (const l of layers.filter((x) => x.lines.length)) {
+    (byTier[LAYERS[l.layer].tier] ||= []).push(l);
+  }
+  let tiers = byTier.map((t, tier) => t && {tier, layers: t}).filter(Boolean);
+  for (;;) {
+    const optional = tiers.some((t) => t.tier >= 2);
+    const coarsest = optional ? TIER_COARSEST[0] * tol0 * 1.0001 : Infinity;
+    for (let tb = tol0; tb <= coarsest && tb < 1e4 * tol0; tb *= 1.25) {
+      const fit = fitTiers(tiers, tb, tol0, cosLat, budget);
+      if (fit.lines) return fit;
+    }
+    if (!optional) return {lines: [], tol: tol0, tols: [], records: 0, layers: []};
+    const failed = fitTiers(tiers, coarsest, tol0, cosLat, budget).failed;
+    const drop = failed >= 2 ? failed : tiers[tiers.length - 1].tier;
+    tiers = tiers.filter((t) => t.tier !== drop);
+  }
+}
+
+// The tiers at base tolerance tb, each later one as fine as still fits; or
+// {failed: tier} naming the first tier that did not fit.
+function fitTiers(tiers, tb, tol0, cosLat, budget) {
+  const lines = [];
+  let records = 0;
+  const tols = [];
+  for (const [i, {tier, layers}] of tiers.entries()) {
+    let got = null;
+    const last = i === 0 ? tb : Math.max(tb, TIER_COARSEST[tier] * tol0) * 1.0001;
+    for (let t = tb; t <= last; t *= 1.25) {
+      const s = simplifyLayers(layers, t, cosLat);
+      if (records + s.records <= budget) {
+        got = s;
+        tols.push(t);
+        break;
+      }
+    }
+    if (!got) return {failed: tier};
+    lines.push(...got.lines);
+    records += got.records;
+  }
+  const kinds = new Set(lines.map((l) => l.layer));
+  return {lines, tol: tb, tols, records,
+          layers: Object.keys(LAYERS).filter((k) => kinds.has(k))};
+}
+
+module.exports = {fitLines, simplifyLayers};
