@@ -9,15 +9,22 @@ const LAYERS = {
   lakeshore: {type: 11, text: 'Lake shore', tier: 0},
   country: {type: 14, text: 'Border', tier: 0},
   state: {type: 6, text: 'State line', tier: 1},
-  admin1: {type: 6, text: 'Province line', tier: 1},
-  river: {type: 3, text: 'River', tier: 2},
-  lake: {type: 3, text: 'Lake', tier: 2},
-  county: {type: 8, text: 'County line', tier: 3},
+  admin1: {type: 6, text: 'Province line', tier: 2},
+  river: {type: 3, text: 'River', tier: 3},
+  lake: {type: 3, text: 'Lake', tier: 3},
+  county: {type: 8, text: 'County line', tier: 4},
 };
 
 // How much coarser than the map's own tolerance each tier may be drawn (tier
 // 0 alone, when everything else is left out, as coarse as it takes).
-const TIER_COARSEST = [5, 20, 16, 12];
+const TIER_COARSEST = [5, 20, 80, 16, 12];
+// ... and at most this much coarser than tier 0 on the same map, so that the
+// budget is shared rather than spent on the coasts first.
+const TIER_RATIO = [1, 2, 4, 4, Infinity];
+
+// Tiers from this one on are left out when they do not fit; the others are
+// always kept.
+const FIRST_OPTIONAL_TIER = 3;
 
 // The layer a line header text stands for, or null.
 function layerOfHeader(text) {
@@ -25,4 +32,4 @@ function layerOfHeader(text) {
   return null;
 }
 
-module.exports = {LAYERS, TIER_COARSEST, layerOfHeader};
+module.exports = {LAYERS, TIER_COARSEST, TIER_RATIO, FIRST_OPTIONAL_TIER, layerOfHeader};

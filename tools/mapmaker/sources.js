@@ -18,7 +18,7 @@ const geo = require('./geo');
 const LARGE_LAKE_KM2 = 2000;
 // Countries with more admin-1 units than this are shown by region on the
 // wider maps (departments of France, provinces of Italy, ...).
-const MANY_UNITS = 40;
+const MANY_UNITS = 20;
 
 const cache = {};
 
