@@ -169,12 +169,12 @@ Names are folded to plain ASCII and cut to 12 characters.
 Each line header names its kind (Coast, Lake shore, Border, State line,
 Province line, River, Lake, County line). State, province and county lines
 are cut where they cross a large lake. On maps of range 180 and more,
-countries with more than 40 first-level units show their regions instead
+countries with more than 20 first-level units show their regions instead
 (French regions rather than departments, for example).
 
-When a map's lines do not fit its 3000 records, rivers and lakes and then
-county lines are simplified further or left out; coasts, borders and state
-and province lines are always kept. No open road data comes with the data
+When a map's lines do not fit its 3000 records, they are simplified
+further, and county lines and then rivers and lakes are left out; coasts,
+borders and state and province lines are always kept. No open road data comes with the data
 packages used here, so the maps have no road lines (types 4, 7 and 12).
 
 ## Areas

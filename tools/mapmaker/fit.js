@@ -3,7 +3,7 @@
 // A layer set is [{layer, lines}], lines in [longitude east, latitude].
 
 const geo = require('./geo');
-const {LAYERS, TIER_COARSEST, TIER_RATIO, FIRST_OPTIONAL_TIER} = require('./layers');
+const {LAYERS, TIER_COARSEST, TIER_RATIO, FIRST_OPTIONAL_TIER, BASE_LIMIT} = require('./layers');
 
 // Simplifies one layer set with tolerance `tol`; returns lines and records.
 function simplifyLayers(layers, tol, cosLat) {
@@ -23,10 +23,10 @@ function simplifyLayers(layers, tol, cosLat) {
 // Fits the lines into the record budget. Tier 0 (coasts, lake shores,
 // country borders) is simplified as little as the budget allows; each
 // further tier (state lines, province lines, rivers and lakes, county lines)
-// takes what is left, simplified up to its own limits. Rivers, lakes and
-// county lines are left out, one tier at a time, when they do not fit with
-// tier 0 at most five times its tolerance; coasts, borders, state and
-// province lines are always kept and simplified as far as it takes.
+// takes what is left, simplified up to its own limits. County lines, then
+// rivers and lakes, are left out when they do not fit with tier 0 at most
+// 5 (12) times its tolerance; coasts, borders, state and province lines are
+// always kept and simplified as far as it takes.
 function fitLines(layers, tol0, cosLat, budget) {
   const byTier = [];
   for (const l of layers.filter((x) => x.lines.length)) {
@@ -34,14 +34,15 @@ function fitLines(layers, tol0, cosLat, budget) {
   }
   let tiers = byTier.map((t, tier) => t && {tier, layers: t}).filter(Boolean);
   for (;;) {
-    const optional = tiers.some((t) => t.tier >= FIRST_OPTIONAL_TIER);
-    const coarsest = optional ? TIER_COARSEST[0] * tol0 * 1.0001 : Infinity;
-    for (let tb = tol0; tb <= coarsest && tb < 1e4 * tol0; tb *= 1.25) {
+    const limits = tiers.filter((t) => t.tier >= FIRST_OPTIONAL_TIER).map((t) => BASE_LIMIT[t.tier]);
+    const optional = limits.length > 0;
+    const coarsest = optional ? Math.min(...limits) * tol0 : 1e4 * tol0;
+    for (let tb = tol0; tb <= coarsest * 1.0001; tb *= 1.25) {
       const fit = fitTiers(tiers, tb, tol0, cosLat, budget);
       if (fit.lines) return fit;
     }
     if (!optional) return {lines: [], tol: tol0, tols: [], records: 0, layers: []};
-    const last = fitTiers(tiers, TIER_COARSEST[0] * tol0, tol0, cosLat, budget);
+    const last = fitTiers(tiers, coarsest, tol0, cosLat, budget);
     if (last.lines) return last;
     const failed = last.failed;
     const drop = failed >= FIRST_OPTIONAL_TIER ? failed : tiers[tiers.length - 1].tier;

@@ -16,8 +16,8 @@ const LAYERS = {
 };
 
 // How much coarser than the map's own tolerance each tier may be drawn (tier
-// 0 alone, when everything else is left out, as coarse as it takes).
-const TIER_COARSEST = [5, 20, 80, 16, 12];
+// 0 as coarse as it takes, within BASE_LIMIT below).
+const TIER_COARSEST = [Infinity, 20, 80, 16, 12];
 // ... and at most this much coarser than tier 0 on the same map, so that the
 // budget is shared rather than spent on the coasts first.
 const TIER_RATIO = [1, 2, 4, 4, Infinity];
@@ -25,6 +25,9 @@ const TIER_RATIO = [1, 2, 4, 4, Infinity];
 // Tiers from this one on are left out when they do not fit; the others are
 // always kept.
 const FIRST_OPTIONAL_TIER = 3;
+// How coarse tier 0 may become to make room for an optional tier (rivers and
+// lakes are worth more of the coasts' detail than county lines).
+const BASE_LIMIT = [0, 0, 0, 12, 5];
 
 // The layer a line header text stands for, or null.
 function layerOfHeader(text) {
@@ -32,4 +35,4 @@ function layerOfHeader(text) {
   return null;
 }
 
-module.exports = {LAYERS, TIER_COARSEST, TIER_RATIO, FIRST_OPTIONAL_TIER, layerOfHeader};
+module.exports = {LAYERS, TIER_COARSEST, TIER_RATIO, FIRST_OPTIONAL_TIER, BASE_LIMIT, layerOfHeader};
