@@ -191,6 +191,14 @@ ${rows.join('\n')}
 `;
 }
 
+// Writes a file under a temporary name and renames it over the old one, so
+// that a stopped build leaves no half-written file.
+function writeWhole(file, text, encoding) {
+  const tmp = `${file}.tmp`;
+  fs.writeFileSync(tmp, text, encoding);
+  fs.renameSync(tmp, file);
+}
+
 function main() {
   const dataDir = process.argv[2];
   if (!dataDir) {
@@ -207,7 +215,7 @@ function main() {
     const r = buildMap(m);
     rows.push(`| ${m.name} | ${num(m.lat, 4)} | ${num(m.lon, 4)} | ${m.range} | ${r.records} | ` +
               `${r.labels} | ${r.scale} | ${r.layers.join(', ')} |`);
-    fs.writeFileSync(path.join(mapsDir, m.name), r.text, 'latin1');
+    writeWhole(path.join(mapsDir, m.name), r.text, 'latin1');
     console.log(`${m.name.padEnd(13)} range ${String(m.range).padStart(5)}  records ` +
                 `${String(r.records).padStart(4)}  labels ${String(r.labels).padStart(2)}  ` +
                 `scale ${r.scale}  tolerance ${r.tol.toPrecision(2)} deg  ` +
@@ -215,8 +223,8 @@ function main() {
                 (r.tols && r.tols.length > 1
                      ? ` (tiers ${r.tols.map((t) => t.toPrecision(2)).join(' ')})` : ''));
   }
-  fs.writeFileSync(path.join(dataDir, 'MAPLIST.TOK'), mapList(), 'latin1');
-  fs.writeFileSync(path.join(mapsDir, 'SOURCES.md'), sourcesText(rows));
+  writeWhole(path.join(dataDir, 'MAPLIST.TOK'), mapList(), 'latin1');
+  writeWhole(path.join(mapsDir, 'SOURCES.md'), sourcesText(rows), 'utf8');
 }
 
 main();
