@@ -16,6 +16,7 @@ const {readAreas} = require('./areas');
 
 // Layers by level: the world map, the continents, everything nearer.
 const LAYERS_WORLD = ['coast', 'lakeshore', 'country'];
+const LAYERS_CONTINENT = ['coast', 'lakeshore', 'country', 'state', 'admin1'];
 const LAYERS_NEAR = ['coast', 'lakeshore', 'country', 'state', 'admin1', 'river', 'lake'];
 const LAYERS_FINE = [...LAYERS_NEAR, 'county'];
 
@@ -24,9 +25,9 @@ const maps = [
   {name: 'WORLD.MAP', lat: 0, lon: 0, range: 20000, res: '110m', layers: LAYERS_WORLD,
    box: {s: -85, n: 85, w: -180, e: 180}, what: 'World'},
 
-  {name: 'NAMERIC.MAP', lat: 42, lon: 96, range: 3600, res: '50m', layers: LAYERS_NEAR,
+  {name: 'NAMERIC.MAP', lat: 42, lon: 96, range: 3600, res: '50m', layers: LAYERS_CONTINENT,
    box: {s: 5, n: 84, w: -175, e: -48}, what: 'North America'},
-  {name: 'EUROPE.MAP', lat: 52, lon: -12, range: 2800, res: '50m', layers: LAYERS_NEAR,
+  {name: 'EUROPE.MAP', lat: 52, lon: -12, range: 2800, res: '50m', layers: LAYERS_CONTINENT,
    box: {s: 24, n: 78, w: -35, e: 62}, what: 'Europe'},
 
   // The demo station's area, widest first.
