@@ -4,7 +4,6 @@
 
 namespace toka {
 
-void PosRateDialog(App&) {}
 void ShowTextFile(App&, const std::string&) {}
 void WaitGpsTimeSync(App&) {}
 

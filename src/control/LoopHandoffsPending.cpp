@@ -9,18 +9,14 @@ void ShowTitleScreen(App& app) {
   app.plat.display().locate(1, 1);
   app.plat.display().print(" toka " + app.screen.version, false);
 }
-void ScheduleFirstBeacons(App&, Single) {}
 void StreetsOutput(App&) {}
 void ReadWxStation(App&) {}
 void ReadDfUnit(App&) {}
 void PositionListUpdate(App&, const std::string&) {}
 void DxClusterStep(App&) {}
-void NetconStep(App&) {}
 void ExpireDfBearing(App&) {}
 void TimeTick(App&) {}
-void TransmitScheduler(App&) {}
 void WriteBeaconLog(App&) {}
-void ChannelLoadSample(App&) {}
 void HelpListOff(App&) {}
 
 }  // namespace toka
