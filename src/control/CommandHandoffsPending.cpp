@@ -44,7 +44,6 @@ void WxAlarmSettings(App&) {}
 void EnterOwnWeather(App&) {}
 void LoadNwsSites(App&) {}
 void LoadNwsData(App&, const std::string&) {}
-void QueryDialog(App&) {}
 bool MorseOutputOn(const App&) {
   return false;
 }

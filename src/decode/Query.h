@@ -4,6 +4,7 @@
 // asked do not all answer together.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/Text.h"
@@ -22,6 +23,9 @@ struct QueryArea {
 };
 // lonReversed: the query longitude is signed east-positive.
 QueryArea ReadQueryArea(std::string_view info, bool lonReversed);
+
+// The information field of the own position query.
+std::string QueryText(Single lat, Single lon, Single radius, bool lonReversed);
 
 // Brings the timers forward by the answer delay: 4f seconds plus, when
 // randomFactor is 1, a random 0 to 60f seconds (f = 2 on HF, 1 on VHF).
