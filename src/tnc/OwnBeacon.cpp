@@ -50,9 +50,13 @@ void RefreshOwnRecord(App& app) {
   }
 }
 
+bool HasPosition(const std::string& own) {
+  return Mid(own, 26, 7) != "0000.00";
+}
+
 void SendPosition(App& app, const std::string& text) {
   const std::string& own = app.lists.plist[0];
-  if (Mid(own, 26, 7) == "0000.00") return;
+  if (!HasPosition(own)) return;
   if (app.settings.amtor) {
     SendTnc(app, "\r");
     SendTncText(app, AmtorPositionText(own));
@@ -126,7 +130,9 @@ void PositionStep(App& app) {
   if (forced) return;
   if (PositionChanged(text, tx.lastPosition)) {
     s.positionPeriod = DeviceSuppliesPosition(s) ? s.deviceTxPeriod : kChangedPeriod;
-    app.tnc.beaconCommand = CleanTncText(RTrim("BT /" + Mid(text, 2)));
+    // The TNC's own beacon must not carry a position never sent either.
+    if (HasPosition(app.lists.plist[0]))
+      app.tnc.beaconCommand = CleanTncText(RTrim("BT /" + Mid(text, 2)));
   } else {
     s.positionPeriod = NextDoubledPeriod(s.positionPeriod, s.maxPeriod);
   }

@@ -112,6 +112,7 @@ TEST(TransmitScheduler, ZeroLatitudeIsNeverSentButThePeriodGrows) {
               kPListWidth);
   s.run(200);
   for (const std::string& w : s.port->writes) EXPECT_EQ(w.find("0000.00N"), std::string::npos);
+  EXPECT_EQ(s.app.tnc.beaconCommand, "");  // nor given to the TNC's own beacon
   EXPECT_EQ(s.port->sentAt(kBeacon).size(), 1u);
   EXPECT_EQ(s.app.settings.positionPeriod, 158);
 }
