@@ -1,5 +1,7 @@
 // The channel load: packets heard per second since the last measurement,
 // shown on the bottom row when the channel is busy.
+#include <algorithm>
+
 #include "control/App.h"
 #include "control/LoopHandoffs.h"
 #include "control/TextOut.h"
@@ -14,6 +16,7 @@ constexpr int kShownAbove = 30;
 constexpr int kBusyAbove = 60;
 constexpr int kFullAbove = 90;
 constexpr int kNoticeColumn = 53;
+constexpr Single kMostShown = 9999;  // keeps the percentage a small whole number
 
 }  // namespace
 
@@ -23,7 +26,8 @@ ChannelLoad ChannelLoadOf(long packets, Single elapsed) {
   // nothing.
   if (!(elapsed > 0 && elapsed < kLongestGap)) return c;
   c.measured = true;
-  c.percent = static_cast<int>(Int(S(S(packets * 200.0f) / elapsed)));
+  Single load = S(Int(S(S(packets * 200.0f) / elapsed)));
+  c.percent = static_cast<int>(std::min(load, kMostShown));
   if (c.percent > kBusyAbove) c.colour = 14;
   if (c.percent > kFullAbove) c.colour = 12;
   c.shown = c.percent > kShownAbove;

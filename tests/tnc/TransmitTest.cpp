@@ -362,5 +362,22 @@ TEST(PosRate, SetsTheDevicePeriodsWithTheirLimits) {
   }
 }
 
+TEST(TransmitScheduler, ControlCharactersOfTheOwnRecordsNeverReachTheTnc) {
+  TransmitStation s;
+  StoreRecord(s.app.lists.plist[0],
+              "N0\x03"
+              "CALL   011200 @011200/3859.50N/07701.50W-000/000x\x03y",
+              kPListWidth);
+  StoreRecord(s.app.lists.latest[0],
+              "N0\x03"
+              "CALL   011200 @011200/beacon\x03text",
+              kLatestWidth);
+  s.run(30);
+  EXPECT_EQ(s.port->sentAt("MYCALL N0 CALL\r").size(), 1u);
+  EXPECT_EQ(s.port->sentAt("@011200/beacon text").size(), 1u);
+  for (const std::string& w : s.port->writes)
+    if (w != "\x03") EXPECT_EQ(w.find('\x03'), std::string::npos) << w;
+}
+
 }  // namespace
 }  // namespace toka
