@@ -56,17 +56,15 @@ void AnswerGeneralQuery(App& app, const std::string& line, int headerEnd) {
   FrameViewLine(app);
   std::string_view info = MidView(line, headerEnd + 1);
   QueryArea q = ReadQueryArea(info, app.tnc.queryLonReversed);
-  Single ownLat = app.settings.mapLat;
-  Single ownLon = app.settings.mapLon;
   int r = 1;
+  // A query without a position asks everyone: it is answered wherever the
+  // station is (its default area around 0, 0 would leave out the Pacific).
   if (q.hasPosition) {
     RecordPosition own = ReadPosition(app.lists.plist[0]);
-    ownLat = own.lat;
-    ownLon = own.lon;
+    if (!InQueryRange(own.lat, own.lon, q.lat, q.lon, q.radius, app.map.view.cosLat)) return;
     // A small area is answered at once.
     if (std::pow(8.0, BandFactor(app)) > q.radius) r = 0;
   }
-  if (!InQueryRange(ownLat, ownLon, q.lat, q.lon, q.radius, app.map.view.cosLat)) return;
   BringReportsForward(app, r);
 }
 

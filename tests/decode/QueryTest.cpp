@@ -11,6 +11,10 @@ using QueryTest = testing::DecodeTest;
 
 // The own station is at 39.5 N, 77.25 W.
 TEST_F(QueryTest, GeneralQueryWithoutPositionBringsThePositionForward) {
+  // Far from 0, 0 on a map centred on Hawaii: still asked.
+  app.settings.mapLat = 21;
+  app.settings.mapLon = 157;
+  app.map.view.cosLat = 0.93f;
   for (bool hf : {false, true}) {
     Single lo = hf ? 8 : 4, hi = hf ? 127 : 63;
     Single least = 1e9, most = -1;
