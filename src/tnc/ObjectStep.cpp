@@ -14,10 +14,6 @@ namespace toka {
 
 namespace {
 
-Single Now(const App& app) {
-  return static_cast<Single>(app.plat.clock().timer());
-}
-
 void RedrawObject(App& app, int k) {
   if (app.screen.screenMode != "MAP" || app.map.plotMode == 2) return;
   StationLists& l = app.lists;
@@ -50,7 +46,7 @@ void ObjectStep(App& app, int k) {
   TransmitState& tx = app.tnc.tx;
   char t = At(l.plist[k], 18);
   if ((t != '+' && t != '_') || !app.settings.uplinksOn) return;
-  Single now = Now(app);
+  Single now = TransmitClock(app);
   tx.objectsPending = true;
   Single& due = l.plistNextUplink[k];
   if (due > now && due < tx.nextObjectDue) tx.nextObjectDue = due;

@@ -15,10 +15,6 @@ namespace {
 constexpr Single kChangedPeriod = 8;
 const char kAmtorEnd[] = "\x03T\x03E";  // back to the TNC's AMTOR commands
 
-Single Now(const App& app) {
-  return static_cast<Single>(app.plat.clock().timer());
-}
-
 // "TOKA DE " and the call: columns 1-6 and column 8 of a record.
 std::string AmtorCall(const std::string& record) {
   return "TOKA DE " + Mid(record, 1, 6) + Mid(record, 8, 1);
@@ -96,7 +92,7 @@ bool PositionChanged(const std::string& text, const std::string& lastSent) {
 void BeaconStep(App& app) {
   TransmitState& tx = app.tnc.tx;
   Settings& s = app.settings;
-  Single now = Now(app);
+  Single now = TransmitClock(app);
   bool forced = TransmitNowActive(app);
   if (!(now > tx.beaconDue) && !forced) return;
   const std::string& latest = app.lists.latest[0];
@@ -118,7 +114,7 @@ void BeaconStep(App& app) {
 void PositionStep(App& app) {
   TransmitState& tx = app.tnc.tx;
   Settings& s = app.settings;
-  Single now = Now(app);
+  Single now = TransmitClock(app);
   bool forced = TransmitNowActive(app);
   if (!(now > tx.positionDue) && !forced) return;
   RefreshOwnRecord(app);

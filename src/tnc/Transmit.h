@@ -13,6 +13,9 @@ namespace toka {
 
 struct App;
 
+// The clock (seconds since midnight) as the due times keep it.
+Single TransmitClock(const App& app);
+
 // True while the last command is "X": everything is sent at once and no
 // period or due time changes.
 bool TransmitNowActive(const App& app);

@@ -22,10 +22,6 @@ constexpr Single kMinDfPeriod = 1;
 constexpr Single kMinDevicePeriod = 5;  // weather station, GPS, street-map output
 constexpr Single kMinDeviceTxPeriod = 10;
 
-Single Now(const App& app) {
-  return static_cast<Single>(app.plat.clock().timer());
-}
-
 // The beacon text on the last two rows in a green frame.
 void ShowBeaconText(App& app) {
   int r = app.screen.textRows;
@@ -60,7 +56,7 @@ void EnterBeaconText(App& app) {
   ErasePromptBox(app);
   ShowBeaconText(app);
   app.settings.beaconPeriod = kNewBeaconPeriod;
-  app.tnc.tx.beaconDue = Now(app);
+  app.tnc.tx.beaconDue = TransmitClock(app);
   StationLists& l = app.lists;
   l.currentPList = 0;
   l.currentLatest = 0;
@@ -82,7 +78,7 @@ void NetconCommand(App& app) {
   if (typed.empty()) return;
   loop.netconPeriod = S(Val(typed));
   loop.netcon = true;
-  loop.lastNetconStep = Now(app);
+  loop.lastNetconStep = TransmitClock(app);
 }
 
 void PosRateDialog(App& app) {
@@ -100,7 +96,7 @@ void PosRateDialog(App& app) {
                                          Str(s.deviceTxPeriod) + ") ");
   if (!Trim(typed).empty()) {
     s.deviceTxPeriod = std::max(S(Val(typed)), kMinDeviceTxPeriod);
-    app.tnc.tx.positionDue = Now(app);
+    app.tnc.tx.positionDue = TransmitClock(app);
     s.positionPeriod = S(Int(s.deviceTxPeriod / 2));
   }
   s.deviceTxPeriod = std::max(s.deviceTxPeriod, kMinDeviceTxPeriod);

@@ -12,11 +12,11 @@ namespace {
 
 constexpr Single kObjectHorizon = 600;  // s: the object countdown's default
 
-Single Now(const App& app) {
+}  // namespace
+
+Single TransmitClock(const App& app) {
   return static_cast<Single>(app.plat.clock().timer());
 }
-
-}  // namespace
 
 bool TransmitNowActive(const App& app) {
   return app.cmd.lastCommand == "X";
@@ -34,7 +34,7 @@ void ResetDueTimesAtMidnight(App& app) {
 
 void TransmitScheduler(App& app) {
   TransmitState& tx = app.tnc.tx;
-  Single now = Now(app);
+  Single now = TransmitClock(app);
   if (now < tx.lastRun) ResetDueTimesAtMidnight(app);
   tx.lastRun = now;
   // Without an open TNC port there is nothing to send to.
@@ -59,7 +59,7 @@ void TransmitNowCommand(App& app) {
 void ScheduleFirstBeacons(App& app, Single when) {
   app.tnc.tx.beaconDue = when;
   app.tnc.tx.positionDue = when;
-  app.tnc.tx.lastTransmit = Now(app);
+  app.tnc.tx.lastTransmit = TransmitClock(app);
 }
 
 TransmitTimes TransmitStatus(const App& app) {

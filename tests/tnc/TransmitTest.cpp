@@ -375,8 +375,10 @@ TEST(TransmitScheduler, ControlCharactersOfTheOwnRecordsNeverReachTheTnc) {
   s.run(30);
   EXPECT_EQ(s.port->sentAt("MYCALL N0 CALL\r").size(), 1u);
   EXPECT_EQ(s.port->sentAt("@011200/beacon text").size(), 1u);
-  for (const std::string& w : s.port->writes)
-    if (w != "\x03") EXPECT_EQ(w.find('\x03'), std::string::npos) << w;
+  for (const std::string& w : s.port->writes) {
+    if (w == "\x03") continue;
+    EXPECT_EQ(w.find('\x03'), std::string::npos) << w;
+  }
 }
 
 }  // namespace
