@@ -4,16 +4,12 @@
 
 namespace toka {
 
-void ScheduleFirstBeacons(App&, Single) {}
 void StreetsOutput(App&) {}
 void ReadWxStation(App&) {}
 void ReadDfUnit(App&) {}
 void PositionListUpdate(App&, const std::string&) {}
 void DxClusterStep(App&) {}
-void NetconStep(App&) {}
 void ExpireDfBearing(App&) {}
 void TimeTick(App&) {}
-void TransmitScheduler(App&) {}
-void ChannelLoadSample(App&) {}
 
 }  // namespace toka

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "tnc/TransmitState.h"
 
 namespace toka {
 
@@ -26,6 +27,7 @@ struct TncState {
 
   bool queryLonReversed = false;  // query longitude sign flag, set by InitialiseTnc
   std::string beaconCommand;      // TNC beacon-text command waiting to be sent
+  TransmitState tx;               // own beacons, position, objects, queries
 
   bool mouseButtonHandled = false;  // the last mouse call handled a button
   double hspSwitchTime = 0;         // DTR dropped for the GPS at this clock
