@@ -31,6 +31,10 @@ class ScratchHome {
 // 124 when it was stopped after two minutes).
 int RunToka(const std::string& args);
 
+// The same for any program given by its path, as a shell command line with
+// stderr written to errFile (discarded when empty).
+int RunTimed(const std::string& command, const std::string& errFile = "");
+
 // A fixture file of tests/system/fixtures.
 std::string FixturePath(const std::string& name);
 std::string ReadFixture(const std::string& name);
