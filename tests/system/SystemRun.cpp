@@ -37,8 +37,8 @@ int RunTimed(const std::string& command, const std::string& errFile) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-int RunToka(const std::string& args) {
-  return RunTimed(std::string(TOKA_BINARY_DIR) + "/toka --headless " + args);
+int RunToka(const std::string& args, const std::string& errFile) {
+  return RunTimed(std::string(TOKA_BINARY_DIR) + "/toka --headless " + args, errFile);
 }
 
 std::string FixturePath(const std::string& name) {

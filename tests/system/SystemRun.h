@@ -28,8 +28,9 @@ class ScratchHome {
 };
 
 // toka --headless ARGS; the exit status (-1 when it did not exit normally,
-// 124 when it was stopped after two minutes).
-int RunToka(const std::string& args);
+// 124 when it was stopped after two minutes). stderr goes to errFile when
+// one is named.
+int RunToka(const std::string& args, const std::string& errFile = "");
 
 // The same for any program given by its path, as a shell command line with
 // stderr written to errFile (discarded when empty).
