@@ -133,6 +133,10 @@ TEST(HomeDir, PicksGivenThenMapListFolderThenUserData) {
   dir.write("share/toka/MAPS/a.map", "changed");
   EXPECT_EQ(ChooseHomeFrom("", dir.path() / "plain", user, dir.path() / "installed", error), user);
   EXPECT_EQ(dir.read("share/toka/MAPS/a.map"), "changed");
+  // Installed into ~/.local, the user folder is the installed data itself.
+  error.clear();
+  EXPECT_TRUE(ChooseHomeFrom("", dir.path() / "plain", user, user, error).empty());
+  EXPECT_NE(error.find("installed data folder"), std::string::npos) << error;
 }
 
 TEST(HomeDir, GivenFolderThatIsMissingOrEmptyIsMadeFromTheInstalledData) {

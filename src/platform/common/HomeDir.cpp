@@ -123,6 +123,13 @@ fs::path ChooseHomeFrom(const std::string& given, const fs::path& cwd, const fs:
     return {};
   } else {
     home = Normal(userData);
+    // Installed with the prefix ~/.local, the data folder is where the
+    // user's own would go: using it would run the demo station.
+    if (!installedData.empty() && fs::equivalent(home, installedData, ec)) {
+      error = home.string() + " is the installed data folder, not a home: install with " +
+              "another prefix, or give --home";
+      return {};
+    }
   }
   if (IsMissingOrEmpty(home) && !MakeHome(home, installedData, error)) return {};
   return home;
