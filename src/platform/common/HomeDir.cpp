@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cerrno>
 #include <vector>
 
 #include "platform/common/AsciiUpper.h"
@@ -71,9 +72,20 @@ fs::path Normal(const fs::path& dir) {
   return p;
 }
 
+// A copy of the installed data without the demo station, writable.
+bool CopyData(const fs::path& installedData, const fs::path& to, std::error_code& ec) {
+  fs::copy(installedData, to, fs::copy_options::recursive, ec);
+  if (ec) return false;
+  DropDemoConfig(to);
+  MakeWritable(to);
+  return true;
+}
+
 // Fills a missing or empty folder with a copy of the installed data: the
 // copy is made beside it under a temporary name and renamed into place, so
-// an interrupted copy never leaves a half-made home behind.
+// an interrupted copy never leaves a half-made home behind. An empty folder
+// that cannot be replaced (a mount point, a parent not writable) is filled
+// where it is.
 bool MakeHome(const fs::path& home, const fs::path& installedData, std::string& error) {
   std::error_code ec;
   if (installedData.empty() || !HasMapList(installedData)) {
@@ -84,24 +96,19 @@ bool MakeHome(const fs::path& home, const fs::path& installedData, std::string& 
   fs::create_directories(home.parent_path(), ec);
   std::string pattern =
       (home.parent_path() / ("." + home.filename().string() + ".XXXXXX")).string();
-  if (!mkdtemp(pattern.data())) {
-    error = "cannot make " + home.string() + ": no write access to " + home.parent_path().string();
-    return false;
-  }
-  fs::path temp = pattern;
-  fs::copy(installedData, temp, fs::copy_options::recursive, ec);
-  if (!ec) {
-    DropDemoConfig(temp);
-    MakeWritable(temp);
-    fs::rename(temp, home, ec);  // over an empty folder too
-  }
-  if (ec) {
+  if (mkdtemp(pattern.data())) {
+    const fs::path temp = pattern;
+    if (CopyData(installedData, temp, ec)) fs::rename(temp, home, ec);  // over an empty folder too
+    if (!ec) return true;
     std::error_code ignored;
     fs::remove_all(temp, ignored);
-    error = "cannot make " + home.string() + ": " + ec.message();
-    return false;
+  } else {
+    ec = std::error_code(errno, std::generic_category());
   }
-  return true;
+  std::error_code inPlace;
+  if (fs::is_directory(home, inPlace) && CopyData(installedData, home, inPlace)) return true;
+  error = "cannot make " + home.string() + ": " + ec.message();
+  return false;
 }
 
 }  // namespace
