@@ -51,7 +51,7 @@ void TransmitScheduler(App& app) {
 }
 
 void TransmitNowCommand(App& app) {
-  app.cmd.lastCommand = "X";
+  app.cmd.lastCommand.assign(1, 'X');
   TransmitScheduler(app);
 }
 
