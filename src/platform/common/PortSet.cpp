@@ -32,6 +32,8 @@ class LoggedPort : public SerialPort {
   void setDtr(bool on) override { port_->setDtr(on); }
   void setRts(bool on) override { port_->setRts(on); }
   bool takeOverflow() override { return port_->takeOverflow(); }
+  bool attached() override { return port_->attached(); }
+  std::string linkError() override { return port_->linkError(); }
 
  private:
   std::unique_ptr<SerialPort> port_;
@@ -119,7 +121,7 @@ std::unique_ptr<SerialPort> PortSet::openTarget(const std::string& com, const st
   if (target == "null") return std::make_unique<NullPort>(receiveBuffer);
   if (target == "sim") return MakeSimTncPort(clock_, "", receiveBuffer);
   if (target.rfind("sim:", 0) == 0) return MakeSimTncPort(clock_, target.substr(4), receiveBuffer);
-  if (target == "pty") return OpenPtyPort(com, receiveBuffer, fds_, error);
+  if (target == "pty") return OpenPtyPort(com, receiveBuffer, fds_, error, nullptr, now_);
   if (target.rfind("lines:", 0) == 0) {
     auto port = std::make_unique<LinesPort>(receiveBuffer, now_);
     if (!port->load(target.substr(6))) {
@@ -138,10 +140,10 @@ std::unique_ptr<SerialPort> PortSet::openTarget(const std::string& com, const st
     std::string host = rest.substr(0, colon);
     if (host.size() > 2 && host.front() == '[' && host.back() == ']')
       host = host.substr(1, host.size() - 2);
-    return OpenTcpPort(host, rest.substr(colon + 1), receiveBuffer, fds_, error);
+    return OpenTcpPort(host, rest.substr(colon + 1), receiveBuffer, fds_, error, now_);
   }
   if (!target.empty() && target[0] == '/')
-    return OpenDevicePort(target, baud, receiveBuffer, fds_, error);
+    return OpenDevicePort(target, baud, receiveBuffer, fds_, error, now_);
   error = "bad target " + target;
   return nullptr;
 }
