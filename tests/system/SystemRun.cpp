@@ -31,9 +31,13 @@ void ScratchHome::setLine(const std::string& name, int n, const std::string& tex
 }
 
 int RunToka(const std::string& args) {
+  return RunToka(args, "/dev/null");
+}
+
+int RunToka(const std::string& args, const std::string& errors) {
   // A run that never ends fails the test instead of stalling the suite.
   std::string cmd =
-      "timeout 120 " + std::string(TOKA_BINARY_DIR) + "/toka --headless " + args + " 2>/dev/null";
+      "timeout 120 " + std::string(TOKA_BINARY_DIR) + "/toka --headless " + args + " 2>" + errors;
   int status = std::system(cmd.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -30,6 +30,8 @@ class ScratchHome {
 // toka --headless ARGS; the exit status (-1 when it did not exit normally,
 // 124 when it was stopped after two minutes).
 int RunToka(const std::string& args);
+// The same, with what it wrote on stderr kept in the file errors.
+int RunToka(const std::string& args, const std::string& errors);
 
 // A fixture file of tests/system/fixtures.
 std::string FixturePath(const std::string& name);
