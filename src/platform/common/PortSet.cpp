@@ -9,6 +9,7 @@
 #include "platform/common/FdPort.h"
 #include "platform/common/LinesPort.h"
 #include "platform/common/ProgramSettings.h"
+#include "platform/kiss/KissPort.h"
 #include "platform/sim/SimTncPort.h"
 
 namespace toka {
@@ -41,6 +42,41 @@ class LoggedPort : public SerialPort {
   TxLog& log_;
   std::function<double()> now_;
 };
+
+// Bytes the link to a KISS TNC holds between two passes.
+constexpr int kKissLinkBuffer = 16384;
+
+// "HOST:PORT", "[V6]:PORT", or (with a default port) "HOST" and "[V6]".
+bool SplitHostPort(const std::string& text, const std::string& defaultPort, std::string& host,
+                   std::string& port) {
+  std::size_t close = text.rfind(']');
+  std::size_t colon = text.rfind(':');
+  bool bracketed = !text.empty() && text.front() == '[' && close != std::string::npos;
+  if (colon == std::string::npos || (bracketed && colon < close)) {
+    if (defaultPort.empty()) return false;
+    host = text;
+    port = defaultPort;
+  } else {
+    host = text.substr(0, colon);
+    port = text.substr(colon + 1);
+  }
+  if (host.size() > 2 && host.front() == '[' && host.back() == ']')
+    host = host.substr(1, host.size() - 2);
+  return !host.empty() && !port.empty() && host.find_first_of("[]") == std::string::npos;
+}
+
+// "/dev/ttyUSB0" or "/dev/ttyUSB0:1200"; baud keeps its value without one.
+bool SplitDeviceBaud(const std::string& text, std::string& device, int& baud) {
+  device = text;
+  std::size_t colon = text.rfind(':');
+  if (colon != std::string::npos && colon + 1 < text.size() &&
+      text.find_first_not_of("0123456789", colon + 1) == std::string::npos &&
+      text.size() - colon <= 7) {
+    device = text.substr(0, colon);
+    baud = std::stoi(text.substr(colon + 1));
+  }
+  return !device.empty() && device[0] == '/';
+}
 
 }  // namespace
 
@@ -131,16 +167,30 @@ std::unique_ptr<SerialPort> PortSet::openTarget(const std::string& com, const st
     return port;
   }
   if (target.rfind("tcp:", 0) == 0) {
-    std::string rest = target.substr(4);
-    std::size_t colon = rest.rfind(':');
-    if (colon == std::string::npos || colon == 0 || colon + 1 == rest.size()) {
+    std::string host, port;
+    if (!SplitHostPort(target.substr(4), "", host, port)) {
       error = "bad target " + target + " (tcp:HOST:PORT)";
       return nullptr;
     }
-    std::string host = rest.substr(0, colon);
-    if (host.size() > 2 && host.front() == '[' && host.back() == ']')
-      host = host.substr(1, host.size() - 2);
-    return OpenTcpPort(host, rest.substr(colon + 1), receiveBuffer, fds_, error, now_);
+    return OpenTcpPort(host, port, receiveBuffer, fds_, error, now_);
+  }
+  if (target.rfind("kiss:", 0) == 0) {
+    std::string host, port;
+    if (!SplitHostPort(target.substr(5), kKissTcpPort, host, port)) {
+      error = "bad target " + target + " (kiss:HOST[:PORT])";
+      return nullptr;
+    }
+    auto link = OpenTcpPort(host, port, kKissLinkBuffer, fds_, error, now_);
+    return std::make_unique<KissPort>(std::move(link), clock_, receiveBuffer);
+  }
+  if (target.rfind("kiss-serial:", 0) == 0) {
+    std::string device;
+    if (!SplitDeviceBaud(target.substr(12), device, baud)) {
+      error = "bad target " + target + " (kiss-serial:DEVICE[:BAUD])";
+      return nullptr;
+    }
+    auto link = OpenDevicePort(device, baud, kKissLinkBuffer, fds_, error, now_);
+    return std::make_unique<KissPort>(std::move(link), clock_, receiveBuffer);
   }
   if (!target.empty() && target[0] == '/')
     return OpenDevicePort(target, baud, receiveBuffer, fds_, error, now_);

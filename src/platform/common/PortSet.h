@@ -1,7 +1,8 @@
 // The serial ports of both backends: "COMn" looked up in a port map whose
-// targets are device paths, "tcp:HOST:PORT", "pty", "lines:FILE", "null",
-// "sim" or "sim:TRAFFICFILE". Every write is recorded in the TxLog.
-// Device paths and TCP targets that are missing at opening time still give a
+// targets are device paths, "tcp:HOST:PORT", "kiss:HOST[:PORT]" (a KISS TNC
+// on TCP, port 8001 by default), "kiss-serial:DEVICE[:BAUD]", "pty",
+// "lines:FILE", "null", "sim" or "sim:TRAFFICFILE". Every write is recorded in the TxLog.
+// Device paths, TCP and KISS targets that are missing at opening time still give a
 // port, which keeps trying to reach its device.
 #pragma once
 
