@@ -56,6 +56,11 @@ void KissUnframer::feed(std::string_view bytes) {
   }
 }
 
+void KissUnframer::reset() {
+  frame_.clear();
+  escaped_ = broken_ = false;
+}
+
 // A FEND: the frame in hand is complete (FENDs in a row give empty frames,
 // which are only padding).
 void KissUnframer::end() {

@@ -35,6 +35,8 @@ class KissUnframer {
   explicit KissUnframer(std::function<void(std::string_view)> onFrame)
       : onFrame_(std::move(onFrame)) {}
   void feed(std::string_view bytes);
+  // Drops a frame in hand (the link was lost: its end will never come).
+  void reset();
   const KissStats& stats() const { return stats_; }
 
  private:

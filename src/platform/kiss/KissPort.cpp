@@ -14,7 +14,10 @@ KissPort::KissPort(std::unique_ptr<SerialPort> link, Clock& clock, int receiveBu
 // now reaches the receive buffer.
 void KissPort::pump() {
   tnc_.advance(clock_.timer());
+  bool linked = link_->attached();
   tnc_.fromLink(link_->readAll());
+  if (linked_ && !linked) tnc_.linkLost();  // after the last bytes before the loss
+  linked_ = linked;
   receive(tnc_.takeOutput());
 }
 

@@ -29,6 +29,7 @@ class KissPort : public BufferedPort {
 
   std::unique_ptr<SerialPort> link_;
   Clock& clock_;
+  bool linked_ = true;  // the link was attached on the last pump
   KissTnc tnc_;
 };
 

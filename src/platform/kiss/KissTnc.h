@@ -38,6 +38,8 @@ class KissTnc {
   std::string takeOutput() { return text_.takeOutput(); }
   // KISS bytes from the TNC behind.
   void fromLink(std::string_view bytes) { unframer_.feed(bytes); }
+  // The link was lost: a frame begun before is dropped.
+  void linkLost() { unframer_.reset(); }
 
   const SimTnc& text() const { return text_; }
   const KissTncStats& stats() const { return stats_; }
