@@ -12,15 +12,6 @@
 namespace toka {
 namespace {
 
-std::string ReadPort(SerialPort& port, std::size_t want) {
-  std::string got;
-  for (int i = 0; i < 200 && got.size() < want; ++i) {
-    got += port.readAll();
-    if (got.size() < want) usleep(5000);
-  }
-  return got;
-}
-
 // One kind of far end, driven by the test.
 struct FarEnd {
   std::function<std::unique_ptr<FdPort>(FdPort::Now, std::string&)> open;
@@ -42,7 +33,7 @@ void Life(const char* name, FarEnd far, std::shared_ptr<PortFds> fds) {
   ASSERT_TRUE(port->attached()) << port->linkError();
   EXPECT_EQ(port->linkError(), "");
   far.send("first\r");
-  EXPECT_EQ(ReadPort(*port, 6), "first\r");
+  EXPECT_EQ(test::ReadSome(*port, 6), "first\r");
   port->write("to far\r");
   EXPECT_EQ(far.receive(7), "to far\r");
 
@@ -63,7 +54,7 @@ void Life(const char* name, FarEnd far, std::shared_ptr<PortFds> fds) {
   ASSERT_TRUE(port->attached()) << port->linkError();
   EXPECT_EQ(fds->fds.count(port->fd()), 1u);
   far.send("again\r");
-  EXPECT_EQ(ReadPort(*port, 6), "again\r");
+  EXPECT_EQ(test::ReadSome(*port, 6), "again\r");
   port->write("back\r");
   EXPECT_EQ(far.receive(5), "back\r");
 }

@@ -14,6 +14,8 @@
 #include <chrono>
 #include <string>
 
+#include "platform/Platform.h"
+
 namespace toka::test {
 
 // Bytes from a descriptor until want bytes came or waitMs passed.
@@ -27,6 +29,16 @@ inline std::string ReadFor(int fd, std::size_t want, int waitMs) {
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n <= 0) break;
     got.append(buf, static_cast<std::size_t>(n));
+  }
+  return got;
+}
+
+// What a port received, polling briefly (a real port is asynchronous).
+inline std::string ReadSome(SerialPort& port, std::size_t want) {
+  std::string got;
+  for (int i = 0; i < 200 && got.size() < want; ++i) {
+    got += port.readAll();
+    if (got.size() < want) usleep(5000);
   }
   return got;
 }
