@@ -18,6 +18,7 @@ struct TncState {
   std::unique_ptr<SerialPort> tncPort;     // the TNC port, when open
   std::unique_ptr<SerialPort> devicePort;  // the device port, when open
   std::string openError;                   // why the last port open failed
+
   bool tncAway = false;     // the TNC port's device is not there (status line)
   bool deviceAway = false;  // the device port's device is not there
   std::string portNotice;   // port trouble shown until a key or the port is back
