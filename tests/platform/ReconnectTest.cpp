@@ -38,6 +38,8 @@ void Life(const char* name, FarEnd far, std::shared_ptr<PortFds> fds) {
   EXPECT_EQ(far.receive(7), "to far\r");
 
   far.goAway();
+  // Writes into a connection the far end closed: no SIGPIPE, no error.
+  for (int i = 0; i < 3; ++i, usleep(20000)) port->write("unheard\r");
   for (int i = 0; i < 100 && port->attached(); ++i) usleep(5000);
   EXPECT_FALSE(port->attached());
   EXPECT_NE(port->linkError(), "");

@@ -235,20 +235,33 @@ void FdPort::pump() {
     if (n < 0 && errno != EAGAIN && errno != EINTR) return hangUp(std::strerror(errno));
     break;
   }
-  if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) hangUp("hung up");
+  // Bytes still waiting are read on the next pass before the hang-up counts.
+  if (taken < kMaxPump && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) hangUp("hung up");
+}
+
+// A pty master takes writes even with nobody on the slave side; they would
+// reach the next program there as stale bytes.
+bool FdPort::slaveGone() const {
+  if (link_.open) return false;
+  pollfd p{fd_, POLLOUT, 0};
+  return ::poll(&p, 1, 0) > 0 && (p.revents & POLLHUP);
 }
 
 void FdPort::write(std::string_view bytes) {
+  if (fd_ >= 0 && !away_ && slaveGone()) hangUp("hung up");
   if (fd_ < 0 || away_) return;  // nobody to hear it
   std::size_t done = 0;
   int stalls = 0;
   while (done < bytes.size() && stalls < 5) {
-    ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+    // A socket whose far end closed must give EPIPE, not the signal that
+    // would end the program.
+    ssize_t n = link_.socket ? ::send(fd_, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL)
+                             : ::write(fd_, bytes.data() + done, bytes.size() - done);
     if (n > 0) {
       done += static_cast<std::size_t>(n);
       continue;
     }
-    if (n < 0 && errno != EAGAIN && errno != EINTR) break;
+    if (n < 0 && errno != EAGAIN && errno != EINTR) return hangUp(std::strerror(errno));
     pollfd p{fd_, POLLOUT, 0};
     ::poll(&p, 1, 20);  // a slow line: wait a little, never forever
     ++stalls;

@@ -53,6 +53,7 @@ class FdPort : public BufferedPort {
   bool modemBit(int bit) const;
   void setModemBit(int bit, bool on);
   void listen(bool on);
+  bool slaveGone() const;
   void hangUp(const std::string& why);
   void retry();
   double now() const;
