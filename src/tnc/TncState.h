@@ -20,6 +20,10 @@ struct TncState {
   std::unique_ptr<SerialPort> devicePort;  // the device port, when open
   std::string openError;                   // why the last port open failed
 
+  bool tncAway = false;     // the TNC port's device is not there (status line)
+  bool deviceAway = false;  // the device port's device is not there
+  std::string portNotice;   // port trouble shown until a key or the port is back
+
   std::string partial;       // received bytes not yet ended by a carriage return
   long packetsReceived = 0;  // one per TNC line; sampled for the channel load
 
