@@ -74,6 +74,22 @@ void ExpectOurLine(const std::vector<Ax25Frame>& frames) {
   EXPECT_EQ(found, 1u) << frames.size() << " frames";
 }
 
+// The station's own beacon and position report, sent by the transmit
+// scheduler soon after start, arrive as UI frames whose text is exactly what
+// the program wrote to a text TNC.
+void ExpectOwnPackets(const std::vector<Ax25Frame>& frames, const std::string& textStream) {
+  for (const char* part : {"toka 6.7 demo station near Washington DC", "3859.50N/07701.50W-"}) {
+    const Ax25Frame* own = nullptr;
+    for (const Ax25Frame& f : frames)
+      if (Has(f.info, part)) own = &f;
+    ASSERT_NE(own, nullptr) << part << " in " << frames.size() << " frames";
+    EXPECT_EQ(MonitorLine(*own), "N0CALL>TOKA,RELAY:" + own->info);
+    EXPECT_EQ(own->control, 0x03);
+    EXPECT_EQ(own->pid, 0xF0);
+    EXPECT_TRUE(Has(textStream, "<CR>" + own->info + "<CR>")) << own->info;
+  }
+}
+
 TEST(SystemKiss, SerialKissTncOnAPtyIsATextTncToTheProgram) {
   ScratchHome h;
   test::PtyDevice modem(h.file("kiss-tnc"));
@@ -101,6 +117,7 @@ TEST(SystemKiss, SerialKissTncOnAPtyIsATextTncToTheProgram) {
   std::string stream = TxStream(text.read("sim.log"));
   EXPECT_TRUE(Has(stream, "K<CR>toka kiss test<CR>")) << stream;
   EXPECT_EQ(TxStream(h.read("kiss.log")), stream);
+  ExpectOwnPackets(Frames(heard), stream);
 }
 
 TEST(SystemKiss, SoftwareModemOnTcpThatDropsIsReconnected) {
