@@ -20,11 +20,6 @@ void ConverseMode(App&) {}
 void TransmitNowCommand(App&) {}
 void NetconCommand(App&) {}
 void EnterBeaconText(App&) {}
-void EraseToMessage(App&) {}
-void KillFromMessage(App&) {}
-void ShowMailScreen(App&) {}
-void SendMessageDialog(App&) {}
-void TrafficCommand(App&) {}
 void KillStation(App&, int) {}
 void MoveStationToCursor(App&, int) {}
 void AddObjectAtCursor(App&) {}

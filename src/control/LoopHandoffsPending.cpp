@@ -1,6 +1,7 @@
 // Stand-ins for loop steps whose owning code does not exist yet.
 #include "control/App.h"
 #include "control/LoopHandoffs.h"
+#include "screens/MessageHandoffs.h"
 
 namespace toka {
 
@@ -17,8 +18,10 @@ void PositionListUpdate(App&, const std::string&) {}
 void DxClusterStep(App&) {}
 void NetconStep(App&) {}
 void ExpireDfBearing(App&) {}
-void TimeTick(App&) {}
-void TransmitScheduler(App&) {}
+// Until the transmit scheduler lands, only its message step runs.
+void TransmitScheduler(App& app) {
+  MessageScheduler(app);
+}
 void WriteBeaconLog(App&) {}
 void ChannelLoadSample(App&) {}
 void HelpListOff(App&) {}
