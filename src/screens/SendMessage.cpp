@@ -81,9 +81,11 @@ void SendMessageDialog(App& app) {
   StationLists& l = app.lists;
   const int r = app.screen.textRows;
   if (m.outCount + l.incomingCount > kLargeBlock) app.screen.screenMode = "MSGS";
-  bool room = true;
-  if (m.outCount >= 9) room = EraseOutgoing(app, "S");
-  if (m.outCount + l.incomingCount > kMessageLinesMax || !room || m.outCount >= kOutgoingMax) {
+  // A full block is reported before anything is erased, so that no message
+  // is lost for a slot that could not be used anyway.
+  bool room = m.outCount + l.incomingCount <= kMessageLinesMax;
+  if (room && m.outCount >= 9) room = EraseOutgoing(app, "S");
+  if (!room || m.outCount >= kOutgoingMax) {
     BufferFull(app);
     return;
   }
