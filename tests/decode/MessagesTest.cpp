@@ -78,7 +78,9 @@ TEST_F(MessageTest, RepeatsAreCountedAndTheFifthCopyWarns) {
     EXPECT_EQ(Sent(), "W1ABC    :ack4\r");
     EXPECT_EQ(app.lists.incomingCount, 1);
     EXPECT_EQ(app.lists.incomingDup[1], copy - 1);
-    if (copy > 1) EXPECT_EQ(app.lists.packetTag, "DUPE[" + std::to_string(copy - 1) + "] " + line);
+    if (copy > 1) {
+      EXPECT_EQ(app.lists.packetTag, "DUPE[" + std::to_string(copy - 1) + "] " + line);
+    }
     EXPECT_EQ(Text(24).find(warning) != std::string::npos, copy == 5) << Text(24);
   }
   EXPECT_EQ(app.lists.packetTag.substr(0, 8), "DUPE[4] ");

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace toka {
 namespace {
@@ -87,6 +88,11 @@ void HeadlessPlatform::checkRunEnd() {
 void HeadlessPlatform::idle(double maxSeconds) {
   checkRunEnd();
   clock_.advance(maxSeconds > 0 && maxSeconds < kIdleStep ? maxSeconds : kIdleStep);
+  // Paced runs (two programs talking over real ports) keep to the wall clock.
+  if (options_.realTime)
+    std::this_thread::sleep_until(realStart_ +
+                                  std::chrono::duration_cast<std::chrono::microseconds>(
+                                      std::chrono::duration<double>(clock_.elapsed())));
 }
 
 std::string HeadlessPlatform::inkey() {
