@@ -26,14 +26,17 @@ namespace {
 
 constexpr const char* kOwnRecord = "N0OWN     141200 !******/3930.00N/07715.00W-000/000";
 
-// Every write is a packet text without control characters, or its CR.
+// Every write is a packet text without control characters, or its CR,
+// except while a raw line is handled (a "*** CONN" line opens the terminal,
+// which sends TNC commands).
 class CheckedPort : public toka::SerialPort {
  public:
+  bool checking = true;
   int waiting() override { return 0; }
   std::string read(int) override { return {}; }
   std::string readAll() override { return {}; }
   void write(std::string_view bytes) override {
-    if (bytes == "\r") return;
+    if (!checking || bytes == "\r") return;
     for (char c : bytes) {
       const auto u = static_cast<unsigned char>(c);
       if (u < 32 || u == 127) std::abort();
@@ -106,10 +109,12 @@ void Command(toka::App& app, char c, const std::string& rest) {
   }
 }
 
-void Piece(toka::App& app, const std::string& piece) {
+void Piece(toka::App& app, CheckedPort& port, const std::string& piece) {
   if (piece.empty()) return;
   const std::string rest = piece.substr(1);
-  switch (static_cast<unsigned char>(piece[0]) % 7) {
+  const int kind = static_cast<unsigned char>(piece[0]) % 7;
+  port.checking = kind != 0;
+  switch (kind) {
     case 0:
       return toka::DecodeLineAndPlot(app, rest);
     case 1:
@@ -149,7 +154,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 2) return 0;
   const Full& full = FullLists();
   auto app = toka::fuzz::FreshStation();
-  app->tnc.tncPort = std::make_unique<CheckedPort>();
+  auto port = std::make_unique<CheckedPort>();
+  CheckedPort& checked = *port;
+  app->tnc.tncPort = std::move(port);
   if (data[1] & 1) {
     app->lists = full.lists;
     app->msgs = full.msgs;
@@ -165,7 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (bits & 32) app->screen.textRows = 43;
   const double step = (data[1] >> 1) * 7.0;
   for (const std::string& piece : toka::fuzz::Split(toka::fuzz::Bytes(data + 2, size - 2), '\r')) {
-    Piece(*app, piece);
+    Piece(*app, checked, piece);
     Check(*app);
     app->plat.clock().sleep(step);
   }
