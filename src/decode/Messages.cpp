@@ -78,7 +78,7 @@ void MessageToUs(App& app, const std::string& line, int h, const std::string& se
       ShowTrafficBlock(app);
       if (l.allCount > 0) AnnounceInMorse(app, l.all[l.allCount]);
       if (!app.settings.dxCluster) AddToAll(l, AllEntry(record));
-      Tone(app, 1000, 3);
+      MessageBeep(app);
     }
   } else {
     Single& count = l.incomingDup[dup];

@@ -24,6 +24,8 @@ bool EraseOutgoing(App& app, std::string_view command);
 // Draws the traffic block: the outgoing lines, and the incoming lines with
 // their frame when the block was not yet shown.
 void ShowTrafficBlock(App& app);
+// The message beep: 1000 Hz for 3 ticks, unless beeps are off.
+void MessageBeep(App& app);
 // Blanks the text row just above the traffic block.
 void BlankRowAboveBlock(App& app);
 

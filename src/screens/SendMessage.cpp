@@ -16,10 +16,6 @@ constexpr int kLargeBlock = 13;
 constexpr int kShortText = 6;
 constexpr int kMessageText = 67;
 
-void Beep(App& app) {
-  if (!app.settings.beepsOff) app.plat.sound().tone(1000, 3);
-}
-
 // The addressee offered first: the hooked station, else the previous
 // outgoing addressee, else the sender of the newest incoming message; a
 // bulletin identifier moves on to the next digit.
@@ -51,7 +47,7 @@ void BoxOutgoing(App& app) {
 std::string Ask(App& app, int row, std::string_view question, int column) {
   PrintAt(app, row, 1, question);
   BoxOutgoing(app);
-  Beep(app);
+  MessageBeep(app);
   app.plat.display().locate(row, column);
   return ReadTypedLine(app);
 }

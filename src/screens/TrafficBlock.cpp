@@ -24,11 +24,9 @@ std::string Shown(std::string_view prefix, const std::string& msg) {
   return std::string(prefix) + Fit(text, kLineText);
 }
 
-void Beep(App& app) {
-  if (!app.settings.beepsOff) app.plat.sound().tone(1000, 3);
-}
-
-void DrawBlock(App& app, bool beep) {
+// A block drawn as a mark on the shown map page (markMap false) needs no
+// later redraw of the map: it is drawn again whenever that page is shown.
+void DrawBlock(App& app, bool beep, bool markMap) {
   MessagesState& m = app.msgs;
   const StationLists& l = app.lists;
   Display& d = app.plat.display();
@@ -51,16 +49,20 @@ void DrawBlock(App& app, bool beep) {
     }
     d.box(0, top, 639, RowPixel(app, r - 2) - 1, kBlockColour, false);
     m.trafficShown = true;
-    if (app.screen.screenMode == "MAP") MarkMapForRedraw(app);
+    if (markMap && app.screen.screenMode == "MAP") MarkMapForRedraw(app);
   }
   if (out > 0) d.box(0, top, 639, RowPixel(app, r - 2 - in) - 1, kBlockColour, false);
-  if (beep) Beep(app);
+  if (beep) MessageBeep(app);
 }
 
 }  // namespace
 
+void MessageBeep(App& app) {
+  if (!app.settings.beepsOff) app.plat.sound().tone(1000, 3);
+}
+
 void ShowTrafficBlock(App& app) {
-  DrawBlock(app, true);
+  DrawBlock(app, true, true);
 }
 
 void BlankRowAboveBlock(App& app) {
@@ -75,7 +77,7 @@ int MessageLinesShown(App& app) {
 void DrawMessageMarks(App& app) {
   if (app.lists.incomingCount + app.msgs.outCount == 0) return;
   app.msgs.trafficShown = false;
-  DrawBlock(app, false);
+  DrawBlock(app, false, false);
 }
 
 void KillFromMessage(App& app) {

@@ -4,6 +4,8 @@
 #include "control/LoopHandoffs.h"
 #include "control/TextOut.h"
 #include "decode/Handoffs.h"
+#include "map/MapHandoffs.h"
+#include "screens/ListScreens.h"
 #include "screens/MessageFixture.h"
 
 namespace toka::testing {
@@ -140,6 +142,22 @@ TEST_F(MessageTest, TrafficBlockShowsOutgoingAboveIncoming) {
   EXPECT_EQ(MessageLinesShown(app), 0);
   KillFromMessage(app);  // hidden: only shown
   EXPECT_EQ(app.lists.incomingCount, 1);
+}
+
+TEST_F(MessageTest, ListScreensHideTheBlockAndTheMapPageRedrawsIt) {
+  Feed("W1ABC>TOKA:N0OWN    :first{1");
+  EXPECT_EQ(MessageLinesShown(app), 1);
+  ShowBulletins(app);
+  EXPECT_EQ(MessageLinesShown(app), 0);
+  EXPECT_EQ(Text(23), "");
+  app.screen.screenMode = "MAP";
+  app.settings.beepsOff = false;
+  const size_t tones = platform.soundLog().events().size();
+  DrawMessageMarks(app);
+  EXPECT_EQ(Text(23), "Fm W1ABC    :first");
+  EXPECT_EQ(MessageLinesShown(app), 1);
+  EXPECT_FALSE(app.screen.mapRedrawNeeded);
+  EXPECT_EQ(platform.soundLog().events().size(), tones);  // no beep for a redraw
 }
 
 TEST_F(MessageTest, MailScreenShowsTheTrafficOldestFirst) {
