@@ -78,8 +78,8 @@ void MessageToUs(App& app, const std::string& line, int h, const std::string& se
       ShowTrafficBlock(app);
       if (l.allCount > 0) AnnounceInMorse(app, l.all[l.allCount]);
       if (!app.settings.dxCluster) AddToAll(l, AllEntry(record));
-      MessageBeep(app);
     }
+    MessageBeep(app);
   } else {
     Single& count = l.incomingDup[dup];
     count += 1;
