@@ -187,5 +187,13 @@ TEST_F(MessageTest, TrafficBetweenOthersIsKeptOnceWithoutAcks) {
   EXPECT_EQ(static_cast<int>(l.traffic[1].size()), kTrafficWidth);
 }
 
+TEST_F(MessageTest, OverheardMessageIsBoxedOnTheViewScreen) {
+  app.screen.screenMode = "VIEW";
+  const int h = static_cast<int>(app.screen.rowHeight);
+  const int r = app.screen.textRows;
+  Feed("W1ABC>TOKA:K2DEF    :see you at six{1");
+  EXPECT_TRUE(station.Framed(8, (r - 2) * h, 79 * 8 - 1, (r - 1) * h - 1, 13));
+}
+
 }  // namespace
 }  // namespace toka::testing
