@@ -16,6 +16,7 @@
 #include "map/MapState.h"
 #include "map/stations/StationsState.h"
 #include "platform/Platform.h"
+#include "screens/MessagesState.h"
 #include "screens/ScreensState.h"
 #include "tnc/TncState.h"
 
@@ -39,6 +40,7 @@ struct App {
   MapState map;
   StationsState stations;
   ScreensState scr;
+  MessagesState msgs;
   FilesState files;
   DfState df;
 };

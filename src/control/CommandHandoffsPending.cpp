@@ -4,11 +4,6 @@
 
 namespace toka {
 
-void EraseToMessage(App&) {}
-void KillFromMessage(App&) {}
-void ShowMailScreen(App&) {}
-void SendMessageDialog(App&) {}
-void TrafficCommand(App&) {}
 void KillStation(App&, int) {}
 void MoveStationToCursor(App&, int) {}
 void AddObjectAtCursor(App&) {}

@@ -10,6 +10,5 @@ void ReadDfUnit(App&) {}
 void PositionListUpdate(App&, const std::string&) {}
 void DxClusterStep(App&) {}
 void ExpireDfBearing(App&) {}
-void TimeTick(App&) {}
 
 }  // namespace toka

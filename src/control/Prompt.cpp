@@ -85,6 +85,11 @@ std::string InputLine(App& app, std::string_view question) {
   Display& d = app.plat.display();
   PromptBox(app);
   d.print(question, false);
+  return ReadTypedLine(app);
+}
+
+std::string ReadTypedLine(App& app) {
+  Display& d = app.plat.display();
   std::string line;
   for (;;) {
     std::string key = app.plat.keyboard().inkey();

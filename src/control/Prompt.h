@@ -23,5 +23,7 @@ void PromptBox(App& app);
 // PromptBox, then the question, then one typed line (Backspace edits,
 // Enter ends). The main loop does not run meanwhile.
 std::string InputLine(App& app, std::string_view question);
+// One typed line read at the cursor, as InputLine reads it.
+std::string ReadTypedLine(App& app);
 
 }  // namespace toka

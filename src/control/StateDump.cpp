@@ -31,9 +31,19 @@ class Pairs {
   std::string text_;
 };
 
-std::string Outgoing(const App&) {
-  // The outgoing message queue is not kept yet.
-  return "[OUTGOING] count=0\n";
+std::string Outgoing(const App& app) {
+  const MessagesState& m = app.msgs;
+  std::string out = "[OUTGOING] count=" + std::to_string(m.outCount) + "\n";
+  for (int i = 1; i <= m.outCount && i < kOutgoingSlots; ++i)
+    out += std::to_string(i) + "|" + m.out[i] + "|next=" + Num(m.nextSend[i]) +
+           " interval=" + Num(m.interval[i]) + "\n";
+  out += Pairs()
+             .add("number", std::to_string(m.number))
+             .add("traffic_shown", Flag(m.trafficShown))
+             .add("pending", Flag(m.pending))
+             .add("next_message", Num(m.nextMessageTime))
+             .line();
+  return out;
 }
 
 std::string MapViewSection(const App& app) {

@@ -36,6 +36,9 @@ void DecodeArnav(App& app, std::string& line, int headerEnd);
 // --- other packet kinds -----------------------------------------------------
 // "?TOKA?" general query.
 void AnswerGeneralQuery(App& app, const std::string& line, int headerEnd);
+// A message to this station whose text begins "?TO": answered at once,
+// without the random delay of the general query.
+void AnswerDirectedQuery(App& app, const std::string& line, int headerEnd);
 // "?WX?": the own weather report is next sent at this time of day.
 void ScheduleWeatherReport(App& app, double when);
 // Remote weather report ("#", or "*" with a 14-character field).

@@ -74,3 +74,12 @@ void AnswerDirectedQuery(App& app) {
 }
 
 }  // namespace toka
+
+namespace toka {
+
+// The message decoder's hand-off for a "?TO" message to this station.
+void AnswerDirectedQuery(App& app, const std::string&, int) {
+  AnswerDirectedQuery(app);
+}
+
+}  // namespace toka

@@ -6,6 +6,5 @@ namespace toka {
 
 void DrawDfPlot(App&) {}
 void FirstRunPositionPrompt(App&) {}
-void DrawMessageMarks(App&) {}
 
 }  // namespace toka

@@ -75,6 +75,7 @@ void ReDraw(App& app) {
   Display& d = app.plat.display();
   if (v.redrawMode == 0) {
     d.cls();
+    app.msgs.trafficShown = false;
     v.cursorX = v.cursorY = 0;
   }
   if (v.lock != -1) m.currentSlot = v.lock;

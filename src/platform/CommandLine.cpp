@@ -92,8 +92,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
       value = name.substr(eq + 1);
       name = name.substr(0, eq);
     }
-    if (name == "headless" || name == "help") {
-      (name == "help" ? out.help : out.headless) = true;
+    if (name == "headless" || name == "help" || name == "real-time") {
+      (name == "help" ? out.help : name == "headless" ? out.headless : out.realTime) = true;
       continue;
     }
     auto it = ValueOptions().find(name);
@@ -123,7 +123,7 @@ std::string Usage() {
          "            [--max-rows 25|43] [--clock \"MM-DD-YYYY HH:MM:SS\"] [--run-for SECONDS]\n"
          "            [--keys SCRIPT] [--keys-file FILE] [--port COMn=TARGET]...\n"
          "            [--screenshot FILE.png] [--text-dump FILE] [--state-dump FILE]\n"
-         "            [--tx-log FILE] [--sound-log FILE] [--scale N]\n"
+         "            [--tx-log FILE] [--sound-log FILE] [--scale N] [--real-time]\n"
          "port targets: DEVICE-PATH, tcp:HOST:PORT, kiss:HOST[:PORT], kiss-serial:DEVICE[:BAUD],\n"
          "  pty, lines:FILE, null, sim, sim:TRAFFICFILE\n";
 }

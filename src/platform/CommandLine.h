@@ -3,7 +3,7 @@
 //        [--max-rows 25|43] [--clock "MM-DD-YYYY HH:MM:SS"] [--run-for SECONDS]
 //        [--keys SCRIPT] [--keys-file FILE] [--port COMn=TARGET]...
 //        [--screenshot FILE.png] [--text-dump FILE] [--state-dump FILE]
-//        [--tx-log FILE] [--sound-log FILE] [--scale N]
+//        [--tx-log FILE] [--sound-log FILE] [--scale N] [--real-time]
 // Options also take the form --name=value. Anything that is not an option
 // ("/XXX" and other words) goes to the program's command-line text.
 #pragma once
@@ -17,6 +17,7 @@ namespace toka {
 struct CommandLine {
   std::string home;
   bool headless = false;
+  bool realTime = false;  // headless: the simulated clock keeps to the wall clock
   std::string display = "ega";
   int maxRows = 43;
   std::string clock;  // "" = the simulated clock's default start

@@ -81,6 +81,7 @@ bool Launch::startHeadless(const CommandLine& cl, const std::string& home,
   o.maxRows = cl.maxRows;
   if (!cl.clock.empty()) o.clock = cl.clock;
   o.runFor = cl.runFor;
+  o.realTime = cl.realTime;
   o.keys = keys;
   o.ports = PortMap(cl, settings);
   o.commandLine = cl.programText;

@@ -36,6 +36,7 @@ void ShowBulletins(App& app) {
   }
   CloseListScreen(app, kBulletinBand);
   s.newBulletin = false;
+  app.loop.newBulletin = false;
 }
 
 bool EraseBulletins(App& app) {

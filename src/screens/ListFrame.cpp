@@ -22,6 +22,7 @@ void ClearListScreen(App& app) {
   }
   d.cls();
   d.locate(1, 1);
+  app.msgs.trafficShown = false;
 }
 
 void OpenListScreen(App& app, std::string_view mode, int bandColour) {

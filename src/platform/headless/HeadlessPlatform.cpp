@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace toka {
 namespace {
@@ -91,6 +92,11 @@ void HeadlessPlatform::idle(double maxSeconds) {
   double step = maxSeconds > 0 && maxSeconds < kIdleStep ? maxSeconds : kIdleStep;
   if (ports_->fds().live > 0) waitForPorts(step);
   clock_.advance(step);
+  // Paced runs (two programs talking over real ports) keep to the wall clock.
+  if (options_.realTime)
+    std::this_thread::sleep_until(realStart_ +
+                                  std::chrono::duration_cast<std::chrono::microseconds>(
+                                      std::chrono::duration<double>(clock_.elapsed())));
 }
 
 // With real ports the far ends run on the host's time: an idle step waits

@@ -6,6 +6,7 @@
 // idle(), Clock::sleep() and inkey() throw RunEnded.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,9 +32,10 @@ class HeadlessPlatform : public Platform, private Keyboard {
     int maxRows = 43;                             // 25 or 43
     std::string clock = SimClock::kDefaultStart;  // "MM-DD-YYYY HH:MM:SS"
     double runFor = -1;                           // simulated seconds; < 0: no limit
-    std::string keys;                             // key script
-    std::map<std::string, std::string> ports;     // "COM1" -> target
-    std::string commandLine;                      // text handed to the program
+    bool realTime = false;  // idle waits until the simulated clock is not ahead of real time
+    std::string keys;       // key script
+    std::map<std::string, std::string> ports;                      // "COM1" -> target
+    std::string commandLine;                                       // text handed to the program
     std::string screenshot, textDump, stateDump, txLog, soundLog;  // end-of-run dumps
     bool runShell = false;  // false: FILE DOS runs nothing and returns 0
     std::string fontDir;    // "" = the framebuffer's default
@@ -96,6 +98,7 @@ class HeadlessPlatform : public Platform, private Keyboard {
   double waitUntil_ = -1;
   double scriptDoneAt_ = -1;  // elapsed time the script was used up
   bool hadScript_ = false;
+  std::chrono::steady_clock::time_point realStart_ = std::chrono::steady_clock::now();
   bool ended_ = false;
   int idleKeyPolls_ = 0;
 };
