@@ -75,9 +75,18 @@ std::string ReadTncLine(App& app, Single timeout) {
 
 void ServiceTnc(App& app) {
   TncState& t = app.tnc;
-  while (t.tncPort && (t.tncPort->waiting() > 0 || CompleteLineWaiting(app))) {
-    ClearGpsPlotRequests(app);
-    std::string line = ReadTncLine(app, 1);
+  for (;;) {
+    std::string line;
+    if (!t.heldLines.empty()) {
+      line = std::move(t.heldLines.front());
+      t.heldLines.pop_front();
+      ClearGpsPlotRequests(app);
+    } else if (t.tncPort && (t.tncPort->waiting() > 0 || CompleteLineWaiting(app))) {
+      ClearGpsPlotRequests(app);
+      line = ReadTncLine(app, 1);
+    } else {
+      break;
+    }
     for (int n = 0; n < kMaxLinesPerRead; ++n) {
       StoreInViewRing(app, line);
       ++t.packetsReceived;

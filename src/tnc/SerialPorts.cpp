@@ -79,7 +79,9 @@ void ClosePorts(App& app) {
   app.tnc.devicePort.reset();
 }
 
+// Packets held during a command count as waiting, so the next pass decodes them.
 int TncBytesWaiting(App& app) {
+  if (!app.tnc.heldLines.empty()) return 1 << 16;
   return app.tnc.tncPort ? app.tnc.tncPort->waiting() : 0;
 }
 int DeviceBytesWaiting(App& app) {

@@ -156,27 +156,51 @@ void NewPathDialog(App& app) {
   DrawControlsLine(app);
 }
 
+namespace {
+
+constexpr size_t kMaxHeldLines = 32;
+constexpr int kMaxReplyReads = 8;
+
+// A monitored packet ("SOURCE>DEST...:info") rather than a command answer.
+bool IsMonitorLine(const std::string& line) {
+  const int arrow = InStr(line, ">");
+  return arrow >= 4 && arrow <= 10 && InStr(line, ":", arrow) > arrow;
+}
+
+// The TNC's answer to a command; packets it prints meanwhile are held for
+// the decoder.
+std::string ReadReply(App& app) {
+  for (int n = 0; n < kMaxReplyReads; ++n) {
+    std::string line = ReadTncLine(app, 1);
+    if (!IsMonitorLine(line)) return line;
+    if (app.tnc.heldLines.size() < kMaxHeldLines) app.tnc.heldLines.push_back(line);
+  }
+  return {};
+}
+
+}  // namespace
+
 bool CheckTncAndSendBeacon(App& app) {
   SendTnc(app, kCtrlC);
   PauseScaled(app, 0.02f);
   ShowTransmitNotice(app);
-  std::string line = ReadTncLine(app, 1);
+  std::string line = ReadReply(app);
   if (line.empty()) {
     SendTnc(app, "\r");
     PauseScaled(app, 0.02f);
-    line = ReadTncLine(app, 1);
+    line = ReadReply(app);
   }
   bool answered = Right(line, 4) == "cmd:";
   if (!answered) TopRowNotice(app, " *TNC not respondng*", 14);
   SendTnc(app, "MYCALL " + OwnCall(app) + "\r");
-  ReadTncLine(app, 1);
+  ReadReply(app);
   SendTnc(app, "D\r");
   PauseScaled(app, 0.02f);
-  ReadTncLine(app, 1);
+  ReadReply(app);
   if (!app.tnc.beaconCommand.empty()) {
     SendTnc(app, app.tnc.beaconCommand + "\r");
     app.tnc.beaconCommand.clear();
-    ReadTncLine(app, 1);
+    ReadReply(app);
   }
   SendTnc(app, "conv\r");
   Pause(app, 0.1f);

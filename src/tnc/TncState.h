@@ -1,6 +1,7 @@
 // Serial ports, line assembly and TNC control state.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,9 @@ struct TncState {
 
   std::string partial;       // received bytes not yet ended by a carriage return
   long packetsReceived = 0;  // one per TNC line; sampled for the channel load
+  // Packets the TNC printed while a command's answer was awaited: decoded
+  // by the next ServiceTnc instead of being lost.
+  std::deque<std::string> heldLines;
 
   std::unique_ptr<TextFile> restoreFile;  // "RESTORE.TNC" opened at quit
 

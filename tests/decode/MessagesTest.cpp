@@ -91,7 +91,8 @@ TEST_F(MessageTest, AcknowledgementMarksTheMessageAndReleasesTheNext) {
   Queue("K2DEF", "to def", 4);
   Queue("W1ABC", "second to abc", 5);
   MessagesState& m = app.msgs;
-  m.nextSend[2] = m.nextSend[3] = Now() + 500;
+  const Single later = static_cast<Single>(Now() + 500);
+  m.nextSend[2] = m.nextSend[3] = later;
   struct Step {
     const char* name;
     std::string line;
@@ -105,15 +106,19 @@ TEST_F(MessageTest, AcknowledgementMarksTheMessageAndReleasesTheNext) {
        "W1ABC    :second to abc{5\r"},
       {"again", "W1ABC>TOKA:N0OWN    :ack3", "W1ABC    *ACK*  to abc{3", ""},
   };
+  double released = 0;
   for (const Step& s : steps) {
     SCOPED_TRACE(s.name);
+    const double before = Now();
     Feed(s.line);
+    if (!s.sent.empty()) released = before;
     EXPECT_EQ(m.out[1], s.out1);
     EXPECT_EQ(Sent(), s.sent);
   }
   EXPECT_EQ(m.interval[3], 14);
-  EXPECT_NEAR(m.nextSend[3], Now() + 14, 0.01);
-  EXPECT_EQ(m.nextSend[2], Now() + 500);  // the other station keeps its schedule
+  // Sent at once, after the transmit notice's short pause.
+  EXPECT_NEAR(m.nextSend[3], released + 14, 0.5);
+  EXPECT_EQ(m.nextSend[2], later);  // the other station keeps its schedule
   EXPECT_EQ(app.lists.incomingCount, 0);
 }
 

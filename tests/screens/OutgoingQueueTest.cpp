@@ -37,6 +37,7 @@ TEST_F(MessageTest, OnlyTheOldestMessageToEachStationIsOnTheAir) {
   Queue("K2DEF", "first to def", 1);
   Queue("K2DEF", "second to def", 2);
   Queue("W1ABC", "first to abc", 3);
+  const double before = Now();  // the transmit notices pause as they show
   RunMessageQueue(app, "S");
   EXPECT_EQ(Sent(), "K2DEF    :first to def{1\rW1ABC    :first to abc{3\r");
   const MessagesState& m = app.msgs;
@@ -44,7 +45,8 @@ TEST_F(MessageTest, OnlyTheOldestMessageToEachStationIsOnTheAir) {
   EXPECT_EQ(m.interval[2], 8);  // not considered yet
   EXPECT_EQ(m.interval[3], 14);
   EXPECT_TRUE(m.pending);
-  EXPECT_NEAR(m.nextMessageTime, Now() + 14, 0.01);
+  EXPECT_GE(m.nextMessageTime, before + 14 - 0.01);
+  EXPECT_LE(m.nextMessageTime, Now() + 14 + 0.01);
   // Once the first is acknowledged the second is next for that station.
   SetMid(app.msgs.out[1], 10, "*ACK* ");
   RunMessageQueue(app, "");
@@ -72,14 +74,15 @@ TEST_F(MessageTest, TransmitNowCommandsKeepTheSchedule) {
     app.msgs.outCount = 0;
     Queue("K2DEF", "due now", 1);
     Queue("W1ABC", "due later", 2);
-    app.msgs.nextSend[2] = Now() + 100;
+    const Single due = static_cast<Single>(Now() + 100);
+    app.msgs.nextSend[2] = due;
     app.msgs.trafficShown = c.shown;
     app.settings.transmitOn = c.transmitOn;
     RunMessageQueue(app, c.command);
     EXPECT_EQ(Count(Sent(), "\r"), c.sent);
     const bool immediate = std::string(c.command) == "T" || std::string(c.command) == "X";
     EXPECT_EQ(app.msgs.interval[1], immediate || !c.transmitOn ? 8 : 14);
-    EXPECT_EQ(app.msgs.nextSend[2], Now() + 100);
+    EXPECT_EQ(app.msgs.nextSend[2], due);
   }
 }
 

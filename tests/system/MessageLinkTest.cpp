@@ -104,10 +104,11 @@ TEST(SystemMessageLink, MessageShowsAsAcknowledgedOnTheSender) {
            " --real-time --run-for 8 --port COM1=tcp:127.0.0.1:" + std::to_string(port) +
            " --state-dump " + h.file("s.txt") + keys;
   };
+  auto run = [](std::string a) { return test::RunToka(a); };
   std::future<int> runs[2] = {
-      std::async(std::launch::async, test::RunToka,
+      std::async(std::launch::async, run,
                  args(sender, ports[0], " --keys '{wait 3}SW1ABC{Enter}meet at six?{Enter}'")),
-      std::async(std::launch::async, test::RunToka, args(receiver, ports[1], "")),
+      std::async(std::launch::async, run, args(receiver, ports[1], "")),
   };
   Side sides[2];
   sides[0].call = "N0CALL";

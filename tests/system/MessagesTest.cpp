@@ -20,7 +20,11 @@ struct Result {
 };
 
 // The station N0CALL hears `lines` (a lines: file) while `keys` are typed.
-Result RunStation(const std::string& lines, const std::string& keys, double seconds) {
+// Unless `transmit`, its own transmissions are switched off first (C X), so
+// that no beacon's TNC check falls among the lines under test.
+Result RunStation(const std::string& lines, const std::string& given, double seconds,
+                  bool transmit = false) {
+  const std::string keys = transmit ? given : "CX" + given;
   ScratchHome h;
   h.write("lines.txt", lines);
   std::string args = "--home " + h.home() + " --run-for " + std::to_string(seconds) +
@@ -97,12 +101,12 @@ TEST(SystemMessages, AcknowledgementReleasesTheNextMessageToThatStation) {
       RunStation("@20 W1ABC>TOKA:N0CALL   :ack3\n",
                  "{wait 2}" + Message("K2DEF", "one to def") + Message("K2DEF", "two to def") +
                      Message("W1ABC", "three to abc") + Message("W1ABC", "four to abc"),
-                 30);
+                 30, true);
   const std::vector<double> third = WrittenAt(r.log, "W1ABC    :three to abc{3");
   const std::vector<double> fourth = WrittenAt(r.log, "W1ABC    :four to abc{4");
   ASSERT_FALSE(third.empty());
   ASSERT_EQ(fourth.size(), 1u) << r.log;
-  EXPECT_NEAR(fourth[0], 20.0, 0.2);
+  EXPECT_NEAR(fourth[0], 20.0, 0.5);  // after the transmit notice's pause
   EXPECT_TRUE(WrittenAt(r.log, "K2DEF    :two to def{2").empty());
   EXPECT_NE(Section(r.state, "OUTGOING").find("3|W1ABC    *ACK*  to abc{3|"), std::string::npos)
       << Section(r.state, "OUTGOING");
@@ -129,10 +133,10 @@ TEST(SystemMessages, BulletinsAndTrafficAreKept) {
 
 TEST(SystemMessages, TypedMessageIsRetriedUntilAcknowledged) {
   Result r = RunStation("@100 K2DEF>TOKA:N0CALL   :ack1\n",
-                        "{wait 3}" + Message("K2DEF", "are you there"), 300);
+                        "{wait 3}" + Message("K2DEF", "are you there"), 300, true);
   const std::vector<double> at = WrittenAt(r.log, "K2DEF    :are you there{1");
   ASSERT_EQ(at.size(), 4u) << r.log;
-  EXPECT_NEAR(at[0], 3.0, 0.1);
+  EXPECT_NEAR(at[0], 3.0, 0.3);  // after the transmit notice's pause
   // Each retry comes at the first 5-second housekeeping after it is due.
   const double intervals[] = {14, 23, 36.5};
   for (int i = 0; i < 3; ++i) {

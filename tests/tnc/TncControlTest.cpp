@@ -2,6 +2,7 @@
 
 #include "support/TempDir.h"
 #include "platform/common/ProgramSettings.h"
+#include "core/StationLists.h"
 #include "tnc/Tnc.h"
 #include "tnc/TncTestSupport.h"
 
@@ -78,6 +79,27 @@ TEST(ChoosePortDevice, AsksForAnUnmappedPortAndKeepsTheAnswer) {
   app.settings.tncPort = "COM2:";
   OpenPorts(app);
   EXPECT_TRUE(app.tnc.tncPort);
+}
+
+}  // namespace
+}  // namespace toka
+
+namespace toka {
+namespace {
+
+// A TNC prints the packets it hears while it answers commands: those lines
+// are decoded after the check instead of being lost with the answers.
+TEST(TncCheck, PacketsHeardDuringTheCheckAreDecodedAfterIt) {
+  testing::Station s;
+  s.tnc->arrive("W1ABC>TOKA:!3900.00N/07700.00W-heard during the check\r", 0.01);
+  s.tnc->arrive("cmd:", 0.3);
+  s.tnc->arrive("K2DEF>TOKA,WIDE*:>a status\r", 1.5);
+  EXPECT_TRUE(CheckTncAndSendBeacon(s.app));
+  EXPECT_EQ(s.app.lists.latestCount, 0) << "nothing decoded while the TNC answers";
+  ServiceTnc(s.app);
+  EXPECT_GE(FindInLatest(s.app.lists, CallField("W1ABC")), 1);
+  EXPECT_GE(FindInLatest(s.app.lists, CallField("K2DEF")), 1);
+  EXPECT_EQ(s.app.tnc.packetsReceived, 2);
 }
 
 }  // namespace
