@@ -14,7 +14,6 @@ void StreetsOutput(App&) {}
 void ReadWxStation(App&) {}
 void ReadDfUnit(App&) {}
 void PositionListUpdate(App&, const std::string&) {}
-void DxClusterStep(App&) {}
 void NetconStep(App&) {}
 void ExpireDfBearing(App&) {}
 void TimeTick(App&) {}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace toka {
 
@@ -42,6 +43,10 @@ void ScheduleWeatherReport(App& app, double when);
 void DecodeRemoteWeather(App& app, const std::string& line, int headerEnd);
 // Message, acknowledgement, reject or bulletin (":" at info column 10).
 void DecodeMessage(App& app, const std::string& line, int headerEnd);
+// Keeps a message between two other stations once in the traffic ring (the
+// text starts at line position headerEnd + 10); acknowledgements are not kept.
+void StoreTraffic(App& app, const std::string& line, int headerEnd, std::string_view sender,
+                  std::string_view addressee);
 // A line offered to the DX-cluster decoder while DX-cluster mode is on.
 void DecodeDxCluster(App& app, const std::string& line, int headerEnd);
 // True when a weather report (fields at their P-List columns) is inside the

@@ -21,7 +21,7 @@ void AnswerGeneralQuery(App&, const std::string&, int) {}
 void ScheduleWeatherReport(App&, double) {}
 void DecodeRemoteWeather(App&, const std::string&, int) {}
 void DecodeMessage(App&, const std::string&, int) {}
-void DecodeDxCluster(App&, const std::string&, int) {}
+void StoreTraffic(App&, const std::string&, int, std::string_view, std::string_view) {}
 bool WeatherAlarmHolds(App&, const std::string&) {
   return false;
 }
