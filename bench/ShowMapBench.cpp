@@ -3,6 +3,7 @@
 // simulated clock and a scratch home holding a copy of the data folder
 // (TOKA_DATA_DIR when set, else the source tree's data/).
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -72,8 +73,13 @@ void BM_ShowMapDensest(benchmark::State& state) {
   const MapSlot& slot = app.map.slots[app.map.currentSlot];
   state.SetLabel(e.name + " " + std::to_string(slot.recordCount) + " records " +
                  std::to_string(slot.labelCount) + " labels");
+  ShowMap(app);  // the first redraw settles the map choice
+  // Under valgrind --tool=callgrind --collect-atstart=no only the timed
+  // redraws are counted: the instruction total over the iterations.
   for (auto _ : state) {
+    CALLGRIND_TOGGLE_COLLECT;
     ShowMap(app);
+    CALLGRIND_TOGGLE_COLLECT;
     benchmark::DoNotOptimize(platform.framebuffer().point(320, 175));
   }
 }

@@ -44,11 +44,6 @@ void HeardPlot(App&) {}
 void NotHeardPlot(App&) {}
 void PhgPlot(App&) {}
 void RangeRingsPlot(App&) {}
-void ShowReadmeList(App&) {}
-bool HelpListShown(const App&) {
-  return false;
-}
-void ScrollHelpList(App&, int) {}
 void RepeatListStep(App&) {}
 void SetPositionsWindow(App&, int, int) {}
 void SetLatestWindow(App&, int, int) {}
@@ -58,11 +53,6 @@ void EnterOwnWeather(App&) {}
 void LoadNwsSites(App&) {}
 void LoadNwsData(App&, const std::string&) {}
 void QueryDialog(App&) {}
-bool MorseOutputOn(const App&) {
-  return false;
-}
-void SetMorseOutput(App&, bool) {}
-void SendMorse(App&, const std::string&) {}
 void FadePointEntry(App&) {}
 void DfEntry(App&) {}
 void PhgEntry(App&) {}

@@ -5,7 +5,6 @@
 namespace toka {
 
 void PosRateDialog(App&) {}
-void ShowTextFile(App&, const std::string&) {}
 void WaitGpsTimeSync(App&) {}
 
 }  // namespace toka

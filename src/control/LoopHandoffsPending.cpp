@@ -4,11 +4,6 @@
 
 namespace toka {
 
-// Until the title screen exists: the program's name on the top row.
-void ShowTitleScreen(App& app) {
-  app.plat.display().locate(1, 1);
-  app.plat.display().print(" toka " + app.screen.version, false);
-}
 void ScheduleFirstBeacons(App&, Single) {}
 void StreetsOutput(App&) {}
 void ReadWxStation(App&) {}
@@ -19,6 +14,5 @@ void ExpireDfBearing(App&) {}
 void TimeTick(App&) {}
 void TransmitScheduler(App&) {}
 void ChannelLoadSample(App&) {}
-void HelpListOff(App&) {}
 
 }  // namespace toka

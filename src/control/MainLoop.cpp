@@ -18,7 +18,9 @@ namespace {
 constexpr Single kHousekeepingPeriod = 5;
 constexpr Single kDeferredPlotDelay = 2;
 constexpr int kMouseThreshold = 2;  // more than this many bytes: read reports
-constexpr double kIdleCap = 0.1;    // longest idle wait of a quiet pass
+// Longest idle wait of a quiet pass: nothing but the timers wakes a quiet
+// loop; keys and port input end the platform's wait early.
+constexpr double kIdleCap = 5;
 
 Single Now(App& app) {
   return static_cast<Single>(app.plat.clock().timer());

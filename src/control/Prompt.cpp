@@ -2,6 +2,8 @@
 // with the main loop stopped, letting the platform idle between polls.
 #include "control/Prompt.h"
 
+#include <algorithm>
+
 #include "control/App.h"
 #include "control/Hooks.h"
 #include "control/TextOut.h"
@@ -14,6 +16,9 @@ namespace {
 constexpr int kPromptColour = 14;
 constexpr double kMenuWait = 20;
 constexpr double kPollIdle = 0.05;
+// A prompt waits for a key; the platform's wait ends at one, so the wait
+// need not end sooner than this on its own.
+constexpr double kKeyWait = 5;
 constexpr double kDaySeconds = 86400;
 const std::string kHome = std::string(1, '\0') + static_cast<char>(71);
 
@@ -27,6 +32,8 @@ double Elapsed(double start, double now) {
   return d < 0 ? d + kDaySeconds : d;
 }
 
+}  // namespace
+
 std::string WaitMenuKey(App& app) {
   Clock& clock = app.plat.clock();
   double start = clock.timer();
@@ -34,12 +41,11 @@ std::string WaitMenuKey(App& app) {
     std::string key = app.plat.keyboard().inkey();
     if (key.empty()) key = MouseMenuKey(app);
     if (!key.empty()) return key;
-    if (Elapsed(start, clock.timer()) > kMenuWait) return "";
-    app.plat.idle(kPollIdle);
+    const double waited = Elapsed(start, clock.timer());
+    if (waited > kMenuWait) return "";
+    app.plat.idle(std::clamp(kMenuWait - waited, kPollIdle, kKeyWait));
   }
 }
-
-}  // namespace
 
 std::string PromptKey(App& app, std::string_view menuText) {
   Display& d = app.plat.display();
@@ -83,7 +89,7 @@ std::string InputLine(App& app, std::string_view question) {
   for (;;) {
     std::string key = app.plat.keyboard().inkey();
     if (key.empty()) {
-      app.plat.idle(kPollIdle);
+      app.plat.idle(kKeyWait);
       continue;
     }
     if (key.size() != 1) continue;  // function and arrow keys do nothing here

@@ -11,6 +11,8 @@ struct App;
 // One-key menu on the bottom row in a yellow box; waits at most 20 s.
 // Returns the upper-cased key ("S" for Home), or "" for Enter / time-out.
 std::string PromptKey(App& app, std::string_view menuText);
+// The menu's key read without a menu: the key, or "" after 20 s.
+std::string WaitMenuKey(App& app);
 // Blanks the bottom row, where PromptKey shows its menu.
 void ClearMenuRow(App& app);
 

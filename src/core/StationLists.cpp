@@ -1,6 +1,8 @@
 #include "core/StationLists.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace toka {
 
@@ -20,10 +22,14 @@ void Reserve(Records<N>& records, int width) {
 }
 
 bool SameCall(std::string_view record, std::string_view callField) {
-  // In place and first character first: every packet runs several lookups.
-  const std::string_view head = record.substr(0, 10);
-  return head.size() == callField.size() && (head.empty() || head[0] == callField[0]) &&
-         head == callField;
+  // In place, eight characters at a time: every packet runs several lookups.
+  if (record.size() >= 10 && callField.size() == 10) {
+    std::uint64_t a, b;
+    std::memcpy(&a, record.data(), 8);
+    std::memcpy(&b, callField.data(), 8);
+    return a == b && record[8] == callField[8] && record[9] == callField[9];
+  }
+  return record.substr(0, 10) == callField;
 }
 
 int Find(const std::string* records, int count, std::string_view call) {
@@ -100,8 +106,10 @@ bool DeletePListEntry(StationLists& l, int k) {
   const int count = l.plistCount;
   if (k < 1 || k > count || count > kPListSlots - 1) return true;
   if (k != 1 && At(l.plist[k], 18) == '+') return false;
+  // Records move up by swapping their storage; the last one stays as it was.
+  std::rotate(l.plist.begin() + k, l.plist.begin() + k + 1, l.plist.begin() + count + 1);
+  if (k < count) l.plist[count] = l.plist[count - 1];
   for (int j = k + 1; j <= count; ++j) {
-    l.plist[j - 1] = l.plist[j];
     l.plistMark[j - 1] = l.plistMark[j];
     l.plistNextUplink[j - 1] = l.plistNextUplink[j];
     l.plistUplinkInterval[j - 1] = l.plistUplinkInterval[j];
@@ -133,12 +141,15 @@ int AddToLatest(StationLists& l, std::string_view call, std::string_view kind, b
   if (l.latestCount >= capacity) {
     l.latestCount = capacity - 1;
     const int slots = std::clamp(l.heardSlots, 0, kHeardHourSlots - 1);
-    for (int j = 2; j <= capacity; ++j) {
-      l.latest[j - 1] = l.latest[j];
-      if (!dxClusterMode) l.rawHeaders[j - 1] = l.rawHeaders[j];
-      if (j < kHeardStations)
-        for (int s = 1; s <= slots; ++s) l.heard[s][j - 1] = l.heard[s][j];
-    }
+    // Records move up by swapping their storage: the record falling off
+    // lands in slot capacity - 1, which the new entry overwrites.
+    std::rotate(l.latest.begin() + 1, l.latest.begin() + 2, l.latest.begin() + capacity);
+    if (!dxClusterMode)
+      std::rotate(l.rawHeaders.begin() + 1, l.rawHeaders.begin() + 2,
+                  l.rawHeaders.begin() + capacity);
+    const int last = std::min(capacity, kHeardStations - 1);
+    for (int s = 1; s <= slots; ++s)
+      std::copy(l.heard[s].begin() + 2, l.heard[s].begin() + last + 1, l.heard[s].begin() + 1);
   }
   const int k = l.latestCount;
   NewRecord(l.latest[k], call, l.receiptStamp, dxUser ? kLatestDxUserText : kLatestNewText,
@@ -155,7 +166,7 @@ void AddToAll(StationLists& l, std::string_view record) {
     if (marker.empty() || marker == RTrimView(l.all[1]) || marker == RTrimView(l.all[2]))
       l.beaconLogDue = true;
     l.allCount = kAllCapacity - 1;
-    for (int j = 2; j <= kAllCapacity - 1; ++j) l.all[j - 1] = l.all[j];
+    std::rotate(l.all.begin() + 1, l.all.begin() + 2, l.all.begin() + kAllCapacity);
   }
   StoreRecord(l.all[l.allCount], record, kAllWidth);
 }

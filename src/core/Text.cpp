@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -89,7 +90,52 @@ std::string Repeat(int n, char c) {
   return n > 0 ? std::string(static_cast<size_t>(n), c) : std::string();
 }
 
+namespace {
+
+bool Skipped(char c) {
+  return c == ' ' || c == '\t' || c == '\n';
+}
+
+// Val of a plain number without exponent and of at most 15 digits, the
+// common case: the digits as a whole number divided by a power of ten, both
+// exact, so the quotient is the correctly rounded value strtod gives.
+// False when the text needs the general path.
+bool PlainVal(std::string_view s, double& v) {
+  static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::size_t i = 0;
+  auto next = [&] {
+    while (i < s.size() && Skipped(s[i])) ++i;
+    return i < s.size() ? s[i] : '\0';
+  };
+  bool negative = false;
+  char c = next();
+  if (c == '+' || c == '-') negative = c == '-', ++i, c = next();
+  std::uint64_t mantissa = 0;
+  int digits = 0, fraction = 0;
+  bool point = false;
+  for (;; ++i, c = next()) {
+    if (c >= '0' && c <= '9') {
+      if (++digits > 15) return false;
+      mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+      fraction += point;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (c == 'E' || c == 'e' || c == 'D' || c == 'd') return false;
+  v = digits == 0 ? 0 : static_cast<double>(mantissa) / kTens[fraction];
+  if (negative && digits > 0) v = -v;
+  return true;
+}
+
+}  // namespace
+
 double Val(std::string_view s) {
+  double plain;
+  if (PlainVal(s, plain)) return plain;
   // Blanks, tabs and line feeds are ignored wherever they stand.
   std::string t;
   t.reserve(s.size());

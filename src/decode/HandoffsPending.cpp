@@ -26,8 +26,6 @@ bool WeatherAlarmHolds(App&, const std::string&) {
   return false;
 }
 void ShowOwnWeather(App&) {}
-void AnnounceInMorse(App&, const std::string&) {}
-void AnnounceGridInMorse(App&, const std::string&) {}
 
 bool MapOutlineDrawing(App&) {
   return false;

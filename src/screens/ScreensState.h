@@ -30,6 +30,10 @@ struct ScreensState {
 
   int bulletinSeparators = 0;  // blank rows written by the last bulletin screen
   bool newBulletin = false;    // set when a bulletin arrives
+
+  // Help and Morse.
+  int helpPosition = 0;  // first slot of the on-screen help shown, 0 off
+  bool morseOn = false;  // announcements in Morse
 };
 
 }  // namespace toka

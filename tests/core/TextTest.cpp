@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+
 #include "core/Text.h"
 
 namespace toka {
@@ -35,6 +38,37 @@ TEST(Val, ReadsLeadingNumberIgnoringBlanks) {
       {"12abc", 12},  {"3930.00N", 3930}, {"-", 0},   {"1E3", 1000}, {"1E", 1},  {"+7", 7},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
+}
+
+TEST(Val, ReadsDecimalsToTheSameBitsAsTheLibrary) {
+  // Val reads plain numbers itself; the result must be the correctly
+  // rounded one, bit for bit, including the sign of zero.
+  struct Case {
+    const char* text;
+    const char* plain;  // the same number as the C library reads it
+  };
+  const Case cases[] = {
+      {"0.1", "0.1"},
+      {"3930.07", "3930.07"},
+      {"-77.3333", "-77.3333"},
+      {"07712.34W", "7712.34"},
+      {"123456789012345", "123456789012345"},
+      {"1234567890123456", "1234567890123456"},
+      {"9007199254740993", "9007199254740993"},
+      {".000000000000001", "1e-15"},
+      {"0.30000000000000004", "0.30000000000000004"},
+      {"-0", "-0"},
+      {"- 0 . 5", "-0.5"},
+      {"1.5.5", "1.5"},
+      {"2.5e2", "250"},
+      {"2.5d", "2.5"},
+  };
+  for (const Case& c : cases) {
+    const double want = std::strtod(c.plain, nullptr);
+    const double got = Val(c.text);
+    EXPECT_EQ(got, want) << c.text;
+    EXPECT_EQ(std::signbit(got), std::signbit(want)) << c.text;
+  }
 }
 
 TEST(Substrings, AreSafePastTheEnd) {

@@ -96,6 +96,7 @@ class Generator {
     makeMessages();
     makeBulletins();
     makeQueries();
+    if (o_.crowd > 0) makeCrowd();
     if (o_.garbage) makeGarbage();
     std::stable_sort(events_.begin(), events_.end(), [](const Event& a, const Event& b) {
       return a.time != b.time ? a.time < b.time : a.order < b.order;
@@ -428,6 +429,104 @@ class Generator {
     add(rng_.range(300, o_.seconds * 0.7), fixed_[2], "TOKA", "?TOKA?");
     add(rng_.range(300, o_.seconds * 0.7), fixed_[3], "TOKA", "?WX?");
     add(rng_.range(100, o_.seconds * 0.7), fixed_[4], "TOKA", "Ping! (test pkt via WIDE)");
+  }
+
+  // --- a busy channel ---
+
+  void makeCrowd() {
+    std::vector<Station> crowd;
+    for (int i = 0; i < o_.crowd; ++i) {
+      switch (i % 4) {
+        case 0:
+        case 1:
+          crowd.push_back(crowdMobile());
+          break;
+        case 2:
+          crowd.push_back(crowdTelemetry());
+          break;
+        default:
+          crowd.push_back(crowdObjects());
+      }
+    }
+    crowdMessages(crowd);
+  }
+
+  Station crowdMobile() {
+    static const std::vector<char> symbols = {'>', 'j', 'k', 'v', 'u', 'b', '<', 'O'};
+    static const char* ssids[] = {"-9", "-7", "-5", "-14", "-8", "-11", "-1", ""};
+    Station m = station(placeWithin(0.9), rng_.pick(symbols), ssids[rng_.below(8)]);
+    m.course = rng_.range(0, 360);
+    m.speed = rng_.range(5, 70);
+    m.form = rng_.below(3);
+    m.comment = rng_.pick(kMobileComments);
+    const double every = rng_.range(20, 90);
+    double previous = 0;
+    for (double t = rng_.range(1, every); t < o_.seconds; t += every * rng_.range(0.8, 1.2)) {
+      drive(m, t - previous, false);
+      previous = t;
+      reportMobile(t, m);
+      if (rng_.chance(0.08)) add(t + 2, m, "TOKA", rng_.pick(kStatusTexts));
+    }
+    return m;
+  }
+
+  // A home station that sends its position now and then and telemetry
+  // (four analog values, eight bits) every minute or two, with the
+  // parameter names and units as messages to itself.
+  Station crowdTelemetry() {
+    Station f = station(placeWithin(1.0), rng_.pick(std::vector<char>{'-', 'y', '_', '#'}));
+    f.comment = rng_.pick(kHomeComments);
+    int sequence = rng_.below(900);
+    int values[4];
+    for (int& v : values) v = rng_.below(256);
+    for (double t = rng_.range(2, 60); t < o_.seconds; t += rng_.range(60, 120)) {
+      if (rng_.chance(0.2)) add(t + 1, f, "TOKA", "!" + PositionText(f.at) + f.symbol + f.comment);
+      std::string info = "T#" + Three(sequence++ % 1000);
+      for (int& v : values) {
+        v = std::clamp(v + rng_.below(11) - 5, 0, 255);
+        info += "," + Three(v);
+      }
+      std::string bits;
+      for (int b = 0; b < 8; ++b) bits += rng_.chance(0.5) ? '1' : '0';
+      add(t, f, "TOKA", info + "," + bits);
+      if (rng_.chance(0.05)) {
+        add(t + 3, f, "TOKA",
+            Pad9(f.call) + ":PARM.Battery,Temp,Solar,Load,Rel,Door,Fan,Pump,Gen,Alarm");
+        add(t + 4, f, "TOKA", Pad9(f.call) + ":UNIT.Volt,Deg.F,Volt,Amps,Amps,open,on,on,on,on");
+      }
+    }
+    return f;
+  }
+
+  // An owner of a few objects, each refreshed on its own schedule.
+  Station crowdObjects() {
+    Station owner = station(placeWithin(1.0), '-');
+    add(rng_.range(5, 100), owner, "TOKA", "!" + PositionText(owner.at) + "-" + "Home station");
+    for (int k = 0; k < 3; ++k) {
+      const std::string name = owner.call.substr(0, 5) + "-O" + std::to_string(k);
+      const Position at = moved(owner.at, rng_.range(0, 2 * kPi), rng_.range(0.5, 6));
+      const char symbol = rng_.pick(std::vector<char>{'E', 'n', 'm', 'h', ';'});
+      for (double t = rng_.range(10, 400); t < o_.seconds; t += rng_.range(200, 600))
+        add(t, owner, "TOKA",
+            Pad9(name) + "*" + stamp(t) + "z" + PositionText(at) + symbol + "Object " +
+                std::to_string(k));
+    }
+    return owner;
+  }
+
+  // Messages among the crowd, each acknowledged.
+  void crowdMessages(const std::vector<Station>& crowd) {
+    if (crowd.size() < 2) return;
+    const int count = static_cast<int>(crowd.size()) * static_cast<int>(o_.seconds / 600 + 1);
+    for (int i = 0; i < count; ++i) {
+      const Station& a = rng_.pick(crowd);
+      const Station& b = rng_.pick(crowd);
+      if (a.call == b.call) continue;
+      const std::string number = std::to_string(1 + rng_.below(99));
+      const double t = rng_.range(10, o_.seconds - 60);
+      add(t, a, "TOKA", Pad9(b.call) + ":" + rng_.pick(kMessageTexts) + "{" + number);
+      add(t + rng_.range(3, 30), b, "TOKA", Pad9(a.call) + ":ack" + number);
+    }
   }
 
   // Noise, cut-off lines, impossible headers and over-long packets.

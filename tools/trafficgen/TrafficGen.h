@@ -18,6 +18,9 @@ struct Options {
   std::string myCall = "N0CALL";
   long startMinute = 14 * 1440 + 14 * 60;  // report times: the 15th, 14:00 UTC
   bool garbage = true;
+  // Extra stations of a busy channel (0: none): each one a mobile, a home
+  // station with telemetry, or an object owner, and some of them talk.
+  int crowd = 0;
 };
 
 // The whole file text, lines in time order, each ended by "\n".

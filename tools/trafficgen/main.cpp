@@ -12,9 +12,11 @@ namespace {
 void Usage() {
   std::fprintf(stderr,
                "usage: trafficgen [--lat 39.0N] [--lon 77.0W] [--radius MILES] [--minutes N]\n"
-               "                  [--seed N] [--mycall CALL] [--no-garbage] [--out FILE]\n"
+               "                  [--seed N] [--mycall CALL] [--no-garbage] [--crowd N]\n"
+               "                  [--out FILE]\n"
                "Latitude and longitude take a hemisphere letter or a sign (north and east\n"
-               "positive). The traffic goes to stdout unless --out is given.\n");
+               "positive). --crowd adds that many stations of a busy channel. The traffic\n"
+               "goes to stdout unless --out is given.\n");
 }
 
 // "39.0N", "77W", "-77.0" -> signed degrees, north and east positive.
@@ -60,6 +62,9 @@ int main(int argc, char** argv) {
     } else if (arg == "--mycall") {
       o.myCall = value;
       ok = !o.myCall.empty() && o.myCall.size() <= 9;
+    } else if (arg == "--crowd") {
+      o.crowd = std::atoi(value);
+      ok = o.crowd >= 0 && o.crowd <= 5000;
     } else if (arg == "--out") {
       out = value;
     } else {

@@ -48,6 +48,8 @@ void Framebuffer::Impl::reset(VideoMode newMode) {
   for (int p = 0; p < kMaxPages; ++p) {
     pixels[p].assign(p < pageCount ? static_cast<std::size_t>(width) * height : 0, 0);
     cells[p].assign(p < pageCount ? kColumns * kMaxRows : 0, ' ');
+    cellColours[p].assign(p < pageCount ? kColumns * kMaxRows : 0, CellColours{});
+    clearPending(p);
   }
   rows = 25;
   glyphHeight = mode == VideoMode::Ega640x350 ? 14 : 8;
@@ -63,6 +65,7 @@ void Framebuffer::Impl::reset(VideoMode newMode) {
 void Framebuffer::Impl::clearPage(int page) {
   std::fill(pixels[page].begin(), pixels[page].end(), 0);
   std::fill(cells[page].begin(), cells[page].end(), ' ');
+  clearPending(page);
 }
 
 Framebuffer::Framebuffer(const Options& options) : impl_(std::make_unique<Impl>()) {
@@ -136,6 +139,7 @@ void Framebuffer::setPalette(int attribute, int colour) {
 }
 
 const std::uint8_t* Framebuffer::visiblePixels() const {
+  impl_->settlePage(impl_->visible);
   return impl_->pixels[impl_->visible].data();
 }
 

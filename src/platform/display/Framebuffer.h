@@ -21,6 +21,9 @@ class Framebuffer : public Display {
     bool cga = true;   // 640x200 16 colours; 640x200 two colours is always there
     int maxRows = 43;  // 25 refuses the 43-row text layout
     std::string fontDir = "/usr/share/consolefonts";
+    // Rasterise text when its pixels are needed rather than when printed;
+    // the pictures are the same either way.
+    bool deferText = true;
   };
   explicit Framebuffer(const Options& options);
   ~Framebuffer() override;

@@ -29,6 +29,7 @@ void Framebuffer::pset(int x, int y, int colour) {
   if (static_cast<unsigned>(x) >= static_cast<unsigned>(d.width) ||
       static_cast<unsigned>(y) >= static_cast<unsigned>(d.height))
     return;
+  d.settle(x, y, x, y);
   d.pixels[d.active][static_cast<std::size_t>(y) * d.width + x] = d.colour(colour);
   d.touched();
 }
@@ -36,16 +37,19 @@ void Framebuffer::pset(int x, int y, int colour) {
 int Framebuffer::point(int x, int y) const {
   const Impl& d = *impl_;
   if (x < 0 || y < 0 || x >= d.width || y >= d.height) return 0;
+  impl_->settle(x, y, x, y);
   return d.pixels[d.active][static_cast<std::size_t>(y) * d.width + x];
 }
 
 void Framebuffer::line(int x1, int y1, int x2, int y2, int colour, std::uint16_t pattern) {
+  impl_->settle(x1, y1, x2, y2);
   Surface s = impl_->surface();
   RasterLine(s, x1, y1, x2, y2, impl_->colour(colour), pattern);
   impl_->touched();
 }
 
 void Framebuffer::box(int x1, int y1, int x2, int y2, int colour, bool filled) {
+  impl_->settle(x1, y1, x2, y2);
   Surface s = impl_->surface();
   const std::uint8_t c = impl_->colour(colour);
   if (filled) {
@@ -74,14 +78,24 @@ void Framebuffer::circle(double x, double y, double r, int colour, double start,
   e.start = ArcAngle(start);
   e.sweep = ArcAngle(end) - e.start;
   if (e.sweep < 0) e.sweep += kTwoPi;
+  // The outline and both radii lie inside the ellipse's bounding box.
+  if (std::fabs(x) < 1e9 && std::fabs(y) < 1e9 && r < 1e9)
+    d.settle(static_cast<long long>(std::floor(x - e.rx)) - 2,
+             static_cast<long long>(std::floor(y - e.ry)) - 2,
+             static_cast<long long>(std::ceil(x + e.rx)) + 2,
+             static_cast<long long>(std::ceil(y + e.ry)) + 2);
+  else
+    d.settlePage(d.active);
   Surface s = d.surface();
   RasterEllipse(s, e, d.colour(colour));
   d.touched();
 }
 
 void Framebuffer::paint(int x, int y, int fillColour, int borderColour) {
-  Surface s = impl_->surface();
-  RasterPaint(s, x, y, impl_->colour(fillColour), impl_->colour(borderColour));
+  Impl& d = *impl_;
+  Surface s = d.surface();
+  RasterPaint(s, x, y, d.colour(fillColour), d.colour(borderColour),
+              [&d](int x1, int y1, int x2, int y2) { d.settle(x1, y1, x2, y2); });
   impl_->touched();
 }
 
@@ -91,6 +105,7 @@ PixelBlock Framebuffer::get(int x1, int y1, int x2, int y2) const {
   const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), d.height - 1);
   PixelBlock block;
   if (left > right || top > bottom) return block;
+  impl_->settle(left, top, right, bottom);
   block.width = right - left + 1;
   block.height = bottom - top + 1;
   block.pixels.reserve(static_cast<std::size_t>(block.width) * block.height);
@@ -112,6 +127,8 @@ void Framebuffer::putXor(int x, int y, const PixelBlock& block) {
   const long long i1 = std::min(w, static_cast<long long>(d.width) - x);
   const long long j0 = std::max(0LL, -static_cast<long long>(y));
   const long long j1 = std::min(h, static_cast<long long>(d.height) - y);
+  if (i0 >= i1 || j0 >= j1) return d.touched();
+  d.settle(x + i0, y + j0, x + i1 - 1, y + j1 - 1);
   std::uint8_t* px = d.pixels[d.active].data();
   for (long long j = j0; j < j1; ++j) {
     std::uint8_t* row = px + (y + j) * d.width;

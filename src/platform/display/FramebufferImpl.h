@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/ConsoleFont.h"
@@ -24,6 +25,18 @@ struct Framebuffer::Impl {
   std::array<std::vector<std::uint8_t>, kMaxPages> pixels;
   // The character last printed in each text cell, row-major 80 x kMaxRows.
   std::array<std::vector<unsigned char>, kMaxPages> cells;
+  // Text is kept in the cells and rasterised only when its pixels are
+  // needed: a page read (shown, captured, point, get) or graphics drawn over
+  // it. A pending cell's pixels are wholly its glyph in these colours, so
+  // drawing it late gives the picture drawing it at once would have.
+  struct CellColours {
+    std::uint8_t foreground = 15, background = 0;
+  };
+  std::array<std::vector<CellColours>, kMaxPages> cellColours;
+  // Cells not yet rasterised: two words per text row, bit c % 64 of word
+  // c / 64 for column c (0-based).
+  std::array<std::array<std::uint64_t, 2 * kMaxRows>, kMaxPages> pendingCells{};
+  std::array<bool, kMaxPages> anyPending{};
   int rows = 25;
   int glyphHeight = 14;
   int active = 0;
@@ -46,6 +59,14 @@ struct Framebuffer::Impl {
     return mono() && v ? 15 : v;
   }
   Surface surface() { return {pixels[active].data(), width, height}; }
+  // The pixels of the active page in [x1,x2] x [y1,y2] (any order, clipped)
+  // are about to be read or drawn over: rasterise the text pending there.
+  void settle(long long x1, long long y1, long long x2, long long y2) {
+    if (anyPending[active]) settleRect(active, x1, y1, x2, y2);
+  }
+  void settlePage(int page) {
+    if (anyPending[page]) settleRect(page, 0, 0, width - 1, height - 1);
+  }
   // Drawing on the shown page changes the picture.
   void touched() {
     if (active == visible) ++revision;
@@ -53,7 +74,13 @@ struct Framebuffer::Impl {
 
   void reset(VideoMode newMode);
   void clearPage(int page);
-  void drawCell(int row, int column, unsigned char c);
+  // Stores characters in the cells of one row of the active page from a
+  // 1-based row and column, in the current colours; drawn at once unless
+  // text is deferred.
+  void storeCells(int row, int column, std::string_view text);
+  void rasterCell(int page, int row0, int column0);
+  void settleRect(int page, long long x1, long long y1, long long x2, long long y2);
+  void clearPending(int page);
   void newLine();
   void scroll();
 };

@@ -1,21 +1,101 @@
 // The 80-column text grid drawn over the graphics page.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 
 #include "platform/display/FramebufferImpl.h"
 
 namespace toka {
 
-void Framebuffer::Impl::drawCell(int row, int column, unsigned char c) {
-  cells[active][(row - 1) * kColumns + (column - 1)] = c;
-  const ConsoleFont& font = glyphHeight == 14 ? font14 : font8;
-  const std::uint8_t* bits = font.glyph(c);
-  std::uint8_t* line = pixels[active].data() +
-                       static_cast<std::size_t>(row - 1) * glyphHeight * width + (column - 1) * 8;
-  for (int r = 0; r < glyphHeight; ++r, line += width) {
-    const unsigned b = font.loaded ? bits[r] : 0;
-    for (int i = 0; i < 8; ++i) line[i] = (b & (0x80u >> i)) ? foreground : background;
+namespace {
+
+// Each glyph row byte as 8 pixel masks, 0xFF where the pixel is set,
+// leftmost pixel first in memory.
+struct RowMasks {
+  std::array<std::uint64_t, 256> mask{};
+  RowMasks() {
+    for (int b = 0; b < 256; ++b) {
+      std::uint8_t bytes[8];
+      for (int i = 0; i < 8; ++i) bytes[i] = (b & (0x80 >> i)) ? 0xFF : 0;
+      std::memcpy(&mask[b], bytes, 8);
+    }
   }
+};
+
+const RowMasks kRowMasks;
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
+
+// Bits lo..hi of a word, 0 <= lo <= hi <= 63.
+std::uint64_t BitRange(int lo, int hi) {
+  return (hi == 63 ? ~0ull : (1ull << (hi + 1)) - 1) & ~((1ull << lo) - 1);
+}
+
+}  // namespace
+
+void Framebuffer::Impl::storeCells(int row, int column, std::string_view text) {
+  const int r0 = row - 1, c0 = column - 1, n = static_cast<int>(text.size());
+  const std::size_t i = static_cast<std::size_t>(r0) * kColumns + c0;
+  std::memcpy(cells[active].data() + i, text.data(), text.size());
+  std::fill_n(cellColours[active].begin() + static_cast<std::ptrdiff_t>(i), n,
+              CellColours{foreground, background});
+  if (!options.deferText) {
+    for (int c = c0; c < c0 + n; ++c) rasterCell(active, r0, c);
+    return;
+  }
+  for (int w = 0; w < 2; ++w) {
+    const int lo = std::max(c0 - 64 * w, 0), hi = std::min(c0 + n - 1 - 64 * w, 63);
+    if (lo <= hi) pendingCells[active][2 * r0 + w] |= BitRange(lo, hi);
+  }
+  anyPending[active] = true;
+}
+
+void Framebuffer::Impl::rasterCell(int page, int row0, int column0) {
+  const std::size_t i = static_cast<std::size_t>(row0) * kColumns + column0;
+  const CellColours colours = cellColours[page][i];
+  const ConsoleFont& font = glyphHeight == 14 ? font14 : font8;
+  const std::uint8_t* bits = font.glyph(cells[page][i]);
+  const std::uint64_t back = colours.background * kEveryByte;
+  const std::uint64_t flip = (colours.foreground ^ colours.background) * kEveryByte;
+  std::uint8_t* line =
+      pixels[page].data() + static_cast<std::size_t>(row0) * glyphHeight * width + column0 * 8;
+  for (int r = 0; r < glyphHeight; ++r, line += width) {
+    const std::uint64_t v = back ^ (font.loaded ? kRowMasks.mask[bits[r]] & flip : 0);
+    std::memcpy(line, &v, 8);
+  }
+}
+
+void Framebuffer::Impl::settleRect(int page, long long x1, long long y1, long long x2,
+                                   long long y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  x1 = std::max(x1, 0LL), y1 = std::max(y1, 0LL);
+  x2 = std::min(x2, width - 1LL), y2 = std::min(y2, height - 1LL);
+  if (x1 > x2 || y1 > y2) return;
+  const int r0 = static_cast<int>(y1 / glyphHeight);
+  const int r1 = std::min(static_cast<int>(y2 / glyphHeight), rows - 1);
+  const int c0 = static_cast<int>(x1 / 8), c1 = static_cast<int>(x2 / 8);
+  bool whole = c0 == 0 && c1 == kColumns - 1 && r0 == 0 && r1 == rows - 1;
+  for (int r = r0; r <= r1; ++r) {
+    for (int w = 0; w < 2; ++w) {
+      std::uint64_t& word = pendingCells[page][2 * r + w];
+      const int lo = std::max(c0 - 64 * w, 0), hi = std::min(c1 - 64 * w, 63);
+      if (!word || lo > hi) continue;
+      std::uint64_t todo = word & BitRange(lo, hi);
+      word &= ~todo;
+      while (todo) {
+        rasterCell(page, r, 64 * w + std::countr_zero(todo));
+        todo &= todo - 1;
+      }
+    }
+  }
+  if (whole) anyPending[page] = false;
+}
+
+void Framebuffer::Impl::clearPending(int page) {
+  pendingCells[page].fill(0);
+  anyPending[page] = false;
 }
 
 void Framebuffer::Impl::scroll() {
@@ -26,6 +106,12 @@ void Framebuffer::Impl::scroll() {
   unsigned char* text = cells[active].data();
   std::memmove(text, text + kColumns, static_cast<std::size_t>(kColumns) * (rows - 1));
   std::fill(text + kColumns * (rows - 1), text + kColumns * rows, ' ');
+  auto& colours = cellColours[active];
+  std::copy(colours.begin() + kColumns, colours.begin() + kColumns * rows, colours.begin());
+  // Pending cells move up with their row; the new last row is blank pixels.
+  auto& pending = pendingCells[active];
+  std::copy(pending.begin() + 2, pending.begin() + 2 * rows, pending.begin());
+  pending[2 * (rows - 1)] = pending[2 * (rows - 1) + 1] = 0;
 }
 
 void Framebuffer::Impl::newLine() {
@@ -59,13 +145,16 @@ int Framebuffer::cursorColumn() const {
 // that a full line on the last row does not scroll the screen.
 void Framebuffer::print(std::string_view text, bool newline) {
   Impl& d = *impl_;
-  for (char ch : text) {
+  while (!text.empty()) {
     if (d.wrapPending) d.newLine();
-    d.drawCell(d.cursorRow, d.cursorColumn, static_cast<unsigned char>(ch));
-    if (d.cursorColumn < Impl::kColumns)
-      ++d.cursorColumn;
+    const std::size_t room = static_cast<std::size_t>(Impl::kColumns - d.cursorColumn + 1);
+    const std::string_view part = text.substr(0, room);
+    d.storeCells(d.cursorRow, d.cursorColumn, part);
+    text.remove_prefix(part.size());
+    if (part.size() < room)
+      d.cursorColumn += static_cast<int>(part.size());
     else
-      d.wrapPending = true;
+      d.cursorColumn = Impl::kColumns, d.wrapPending = true;
   }
   if (newline) d.newLine();
   d.touched();

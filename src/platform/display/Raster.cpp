@@ -107,14 +107,17 @@ void RasterLine(Surface& s, long long x1, long long y1, long long x2, long long 
   const long long vMax = (steep ? s.width : s.height) - 1;
 
   long long lo = 0, hi = n;
-  StepRange(u1, su, uMax, lo, hi);
-  if (lo > hi) return;
-  // Minor offsets allowed: v1 + sv * off in [0, vMax].
-  const long long offLo = sv > 0 ? -v1 : v1 - vMax;
-  const long long offHi = sv > 0 ? vMax - v1 : v1;
-  lo = FirstAtLeast(lo, hi, n, m, offLo);
-  hi = LastAtMost(lo, hi, n, m, offHi);
-  if (lo > hi) return;
+  // A line with both ends on the page needs no clipping.
+  if (!s.inside(x1, y1) || !s.inside(x2, y2)) {
+    StepRange(u1, su, uMax, lo, hi);
+    if (lo > hi) return;
+    // Minor offsets allowed: v1 + sv * off in [0, vMax].
+    const long long offLo = sv > 0 ? -v1 : v1 - vMax;
+    const long long offHi = sv > 0 ? vMax - v1 : v1;
+    lo = FirstAtLeast(lo, hi, n, m, offLo);
+    hi = LastAtMost(lo, hi, n, m, offHi);
+    if (lo > hi) return;
+  }
 
   const long long stepU = steep ? su * static_cast<long long>(s.width) : su;
   const long long stepV = steep ? sv : sv * static_cast<long long>(s.width);
@@ -216,30 +219,57 @@ void RasterEllipse(Surface& s, const Ellipse& e, std::uint8_t colour) {
   }
 }
 
-void RasterPaint(Surface& s, int x, int y, std::uint8_t fill, std::uint8_t border) {
-  if (!s.inside(x, y)) return;
-  const int w = s.width, h = s.height;
-  std::vector<std::uint8_t> seen(static_cast<std::size_t>(w) * h, 0);
+namespace {
+
+// Half the side of the square a fill tries first: symbol fills stay
+// within this many pixels of where they start.
+constexpr int kFillReach = 40;
+constexpr int kFillSide = 2 * kFillReach + 1;
+
+// The part of the surface a fill may cover. A pixel belongs to the region
+// found when its entry in seen equals mark, so the scratch of the small
+// square is reused without clearing: each fill takes a new mark.
+struct FillWindow {
+  int x0, y0, w, h;
+  std::uint32_t* seen;
+  std::uint32_t mark;
+};
+
+struct Run {
+  int y, left, right;
+};
+
+// Finds the 4-connected region of pixels other than border around (x, y)
+// and lists its runs. False when the region reaches an edge of the window
+// that is not an edge of the surface: it may go on outside.
+bool MarkRegion(const Surface& s, const FillWindow& win, int x, int y, std::uint8_t border,
+                std::vector<Run>& runs) {
+  const int x1 = win.x0 + win.w - 1, y1 = win.y0 + win.h - 1;
+  const bool openLeft = win.x0 > 0, openRight = x1 < s.width - 1;
+  const bool openTop = win.y0 > 0, openBottom = y1 < s.height - 1;
   auto open = [&](int px, int py) {
-    const std::size_t i = static_cast<std::size_t>(py) * w + px;
-    return !seen[i] && s.pixels[i] != border;
+    return win.seen[static_cast<std::size_t>(py - win.y0) * win.w + (px - win.x0)] != win.mark &&
+           s.pixels[static_cast<std::size_t>(py) * s.width + px] != border;
   };
   struct Seed {
     int x, y;
   };
   std::vector<Seed> stack{{x, y}};
+  runs.clear();
   while (!stack.empty()) {
     const Seed seed = stack.back();
     stack.pop_back();
     if (!open(seed.x, seed.y)) continue;
     int left = seed.x, right = seed.x;
-    while (left > 0 && open(left - 1, seed.y)) --left;
-    while (right < w - 1 && open(right + 1, seed.y)) ++right;
-    std::uint8_t* row = s.pixels + static_cast<std::size_t>(seed.y) * w;
-    std::uint8_t* mark = seen.data() + static_cast<std::size_t>(seed.y) * w;
-    for (int i = left; i <= right; ++i) row[i] = fill, mark[i] = 1;
+    while (left > win.x0 && open(left - 1, seed.y)) --left;
+    while (right < x1 && open(right + 1, seed.y)) ++right;
+    if ((left == win.x0 && openLeft) || (right == x1 && openRight)) return false;
+    if ((seed.y == win.y0 && openTop) || (seed.y == y1 && openBottom)) return false;
+    std::uint32_t* seen = win.seen + static_cast<std::size_t>(seed.y - win.y0) * win.w;
+    std::fill(seen + (left - win.x0), seen + (right - win.x0) + 1, win.mark);
+    runs.push_back({seed.y, left, right});
     for (int ny : {seed.y - 1, seed.y + 1}) {
-      if (ny < 0 || ny >= h) continue;
+      if (ny < win.y0 || ny > y1) continue;
       bool inRun = false;
       for (int i = left; i <= right; ++i) {
         const bool o = open(i, ny);
@@ -248,6 +278,42 @@ void RasterPaint(Surface& s, int x, int y, std::uint8_t fill, std::uint8_t borde
       }
     }
   }
+  return true;
+}
+
+void FillRuns(Surface& s, const std::vector<Run>& runs, std::uint8_t fill) {
+  for (const Run& r : runs) {
+    std::uint8_t* row = s.pixels + static_cast<std::size_t>(r.y) * s.width;
+    std::fill(row + r.left, row + r.right + 1, fill);
+  }
+}
+
+}  // namespace
+
+void RasterPaint(Surface& s, int x, int y, std::uint8_t fill, std::uint8_t border,
+                 const PixelsNeeded& needed) {
+  if (!s.inside(x, y)) return;
+  // The region does not depend on the order it is found in, so the fill is
+  // written once the region is known.
+  thread_local std::vector<std::uint32_t> small(kFillSide * kFillSide, 0);
+  thread_local std::uint32_t lastMark = 0;
+  thread_local std::vector<Run> runs;
+  if (++lastMark == 0) {
+    std::fill(small.begin(), small.end(), 0);
+    lastMark = 1;
+  }
+  FillWindow win{
+      std::max(x - kFillReach, 0), std::max(y - kFillReach, 0), 0, 0, small.data(), lastMark};
+  win.w = std::min(x + kFillReach, s.width - 1) - win.x0 + 1;
+  win.h = std::min(y + kFillReach, s.height - 1) - win.y0 + 1;
+  if (needed) needed(win.x0, win.y0, win.x0 + win.w - 1, win.y0 + win.h - 1);
+  if (!MarkRegion(s, win, x, y, border, runs)) {
+    std::vector<std::uint32_t> seen(static_cast<std::size_t>(s.width) * s.height, 0);
+    win = {0, 0, s.width, s.height, seen.data(), 1};
+    if (needed) needed(0, 0, s.width - 1, s.height - 1);
+    MarkRegion(s, win, x, y, border, runs);
+  }
+  FillRuns(s, runs, fill);
 }
 
 }  // namespace toka

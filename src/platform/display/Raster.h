@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace toka {
 
@@ -35,8 +36,14 @@ struct Ellipse {
 
 void RasterEllipse(Surface& s, const Ellipse& e, std::uint8_t colour);
 
+// Called with a rectangle (x1, y1, x2, y2, inclusive) before its pixels are read.
+using PixelsNeeded = std::function<void(int, int, int, int)>;
+
 // 4-connected flood fill from (x, y): every pixel reachable without
-// crossing a pixel of the border colour takes the fill colour.
-void RasterPaint(Surface& s, int x, int y, std::uint8_t fill, std::uint8_t border);
+// crossing a pixel of the border colour takes the fill colour. The fill
+// first works in a small square around (x, y) and takes the whole surface
+// only when the region reaches the square's edge.
+void RasterPaint(Surface& s, int x, int y, std::uint8_t fill, std::uint8_t border,
+                 const PixelsNeeded& needed = {});
 
 }  // namespace toka

@@ -39,6 +39,8 @@ SdlPlatform::SdlPlatform(const Options& options)
       framebuffer_(FramebufferOptions(options.display, options.maxRows, options.fontDir)),
       files_(options.home) {
   auto now = [this] { return clock_.elapsed(); };
+  for (const auto& [com, target] : options.ports)
+    simPorts_ = simPorts_ || target.starts_with("sim");
   ports_ = std::make_unique<PortSet>(clock_, now, options.ports, txLog_);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error_ = SDL_GetError();
@@ -160,24 +162,28 @@ bool SdlPlatform::portInput() {
   return ::poll(p.data(), p.size(), 0) > 0;
 }
 
+// Sleeps until a key, port input or the end of the wait: the window's
+// events wake SDL_WaitEventTimeout, and so does the port watch's event.
 void SdlPlatform::idle(double maxSeconds) {
   pumpEvents();
   if (!keys_.empty()) return;
-  double end = clock_.elapsed() + std::clamp(maxSeconds, 0.0, 1.0);
+  double end = clock_.elapsed() + std::clamp(maxSeconds, 0.0, kLongestWaitSeconds);
+  const std::set<int>& fds = ports_->fds().fds;
   for (;;) {
     if (portInput()) return;
     double left = end - clock_.elapsed();
     if (left <= 0) return;
-    // With ports open, wake now and then to look at them; else the wait
-    // for a window event is all.
     int ms = static_cast<int>(left * 1000) + 1;
-    if (!ports_->fds().fds.empty()) ms = std::min(ms, kWaitSliceMs);
+    if (simPorts_) ms = std::min(ms, kSimSliceMs);
+    if (!fds.empty()) watch_.start(fds);
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, ms)) {
-      bool key = handle(e);
-      pumpEvents();
-      if (key || !keys_.empty()) return;
-    }
+    const bool got = SDL_WaitEventTimeout(&e, ms);
+    if (!fds.empty()) watch_.stop();
+    if (!got) continue;
+    if (watch_.type() != 0 && e.type == watch_.type()) return;
+    bool key = handle(e);
+    pumpEvents();
+    if (key || !keys_.empty()) return;
   }
 }
 

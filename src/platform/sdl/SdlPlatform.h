@@ -18,6 +18,7 @@
 #include "platform/common/SoundLog.h"
 #include "platform/common/TxLog.h"
 #include "platform/display/Framebuffer.h"
+#include "platform/sdl/PortWatch.h"
 #include "platform/sdl/SdlSound.h"
 
 namespace toka {
@@ -34,8 +35,11 @@ class SdlPlatform : public Platform, private Keyboard {
     std::string screenshot, textDump, stateDump, txLog, soundLog;  // end-of-run dumps
     std::string fontDir;
   };
-  // Longest single wait inside idle(), so that port input is seen soon.
-  static constexpr int kWaitSliceMs = 20;
+  // Longest idle wait; the main loop asks for less when a timer is due.
+  static constexpr double kLongestWaitSeconds = 5;
+  // With a simulated TNC (its bytes come with the clock, not a descriptor)
+  // the wait ends this often to look at it.
+  static constexpr int kSimSliceMs = 500;
 
   explicit SdlPlatform(const Options& options);
   ~SdlPlatform() override;
@@ -75,6 +79,9 @@ class SdlPlatform : public Platform, private Keyboard {
   DosFileSystem files_;
   PosixShell shell_;
   std::function<std::string()> dumper_;
+
+  PortWatch watch_;
+  bool simPorts_ = false;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
