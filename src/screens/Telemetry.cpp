@@ -124,8 +124,9 @@ void ShowTelemetry(App& app) {
     if (shown > 0 && shown % kRowsPerPage == 0) {
       disp.locate(23, 1);
       disp.print(">MORE.  Hit ENTER to continue", false);
-      while (WaitMenuKey(app) != "\r") {
-      }
+      // Another key or no key within the menu wait ends the page, so the
+      // program never hangs on an unattended prompt.
+      if (WaitMenuKey(app) != "\r") return;
       for (int r = kFirstRow; r <= 22; ++r) {
         disp.locate(r, 1);
         disp.print(Space(79), false);
