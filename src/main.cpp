@@ -1,4 +1,7 @@
 // Entry point: builds the platform from the command line and runs the program.
+#include <cstdio>
+#include <sstream>
+
 #include "control/App.h"
 #include "control/Program.h"
 #include "control/StateDump.h"
@@ -15,6 +18,15 @@ int main(int argc, char** argv) {
   } catch (const toka::RunEnded&) {
     // A run ended while the fatal path waited for Enter still failed.
     rc = app.loop.exitStatus;
+  }
+  // The screen may be gone (a closed window): the reason goes to stderr too.
+  // The dump may hold received text; control bytes are not let through to
+  // the terminal.
+  std::istringstream stop(app.err.stopMessage);
+  for (std::string line; std::getline(stop, line);) {
+    for (char& c : line)
+      if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) c = '?';
+    std::fprintf(stderr, "toka: %s\n", line.c_str());
   }
   return launch.finish(rc);
 }

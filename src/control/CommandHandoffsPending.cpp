@@ -4,22 +4,6 @@
 
 namespace toka {
 
-// Nothing has been sent yet, so no digipeat check is due.
-TransmitTimes TransmitStatus(const App& app) {
-  TransmitTimes t;
-  t.lastTransmit = static_cast<Single>(app.plat.clock().timer());
-  t.lastDigipeatHeard = t.lastTransmit;
-  return t;
-}
-void SetLastTransmitTime(App&, Single) {}
-void ShowTransmitNotice(App&) {}
-std::string QueuedQueryText(const App&) {
-  return "?TOKA?";
-}
-void ConverseMode(App&) {}
-void TransmitNowCommand(App&) {}
-void NetconCommand(App&) {}
-void EnterBeaconText(App&) {}
 void EraseToMessage(App&) {}
 void KillFromMessage(App&) {}
 void ShowMailScreen(App&) {}
@@ -52,7 +36,6 @@ void WxAlarmSettings(App&) {}
 void EnterOwnWeather(App&) {}
 void LoadNwsSites(App&) {}
 void LoadNwsData(App&, const std::string&) {}
-void QueryDialog(App&) {}
 void FadePointEntry(App&) {}
 void DfEntry(App&) {}
 void PhgEntry(App&) {}

@@ -27,6 +27,9 @@ struct ErrorState {
   std::string errorTag;     // `ErrorTag`: "TNCcomms" while the TNC reader runs
   bool fatal = false;       // the fatal path ran; the program ends
   int fatalCode = 0;
+  // Why the program stopped (fatal path or a start it could not finish),
+  // one line per screen line; the entry point repeats it on stderr.
+  std::string stopMessage;
   // Shown by the fatal dump: the last command or received line ("A$") and
   // the last scratch text ("c$"), kept by whoever handles them.
   std::string lastText;

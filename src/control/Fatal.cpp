@@ -22,20 +22,25 @@ void Line(Display& d, std::string_view text) {
   d.print(text, true);
 }
 
+// A line of the message, shown and kept for stderr.
+void Line(App& app, const std::string& text) {
+  Line(app.plat.display(), text);
+  app.err.stopMessage += text + "\n";
+}
+
 void DiagnosticDump(App& app, int column, int row) {
-  Display& d = app.plat.display();
   const StationLists& l = app.lists;
-  Line(d, "LM,PM:" + Numbers({double(l.currentLatest), double(l.currentPList)}));
+  Line(app, "LM,PM:" + Numbers({double(l.currentLatest), double(l.currentPList)}));
   // The list counts are what the program's loops run over.
-  Line(d, "a,I,J,K,fdx,LDx:" +
-              Numbers({double(l.plistCount), double(l.latestCount), double(l.allCount),
-                       double(l.trackCount), double(l.heardSlots), double(l.incomingCount)}));
+  Line(app, "a,I,J,K,fdx,LDx:" +
+                Numbers({double(l.plistCount), double(l.latestCount), double(l.allCount),
+                         double(l.trackCount), double(l.heardSlots), double(l.incomingCount)}));
   // The text cell the program was writing at, and its pixel corner.
-  Line(d, "X,Y,X1,Y1" + Numbers({double(column), double(row), (column - 1) * 8.0,
-                                 (row - 1) * app.screen.rowHeight}));
-  Line(d, "A$ " + app.err.lastText);
-  Line(d, "c$ " + app.err.scratch);
-  Line(d, "ES$ " + app.err.errorTag);
+  Line(app, "X,Y,X1,Y1" + Numbers({double(column), double(row), (column - 1) * 8.0,
+                                   (row - 1) * app.screen.rowHeight}));
+  Line(app, "A$ " + app.err.lastText);
+  Line(app, "c$ " + app.err.scratch);
+  Line(app, "ES$ " + app.err.errorTag);
 }
 
 void WaitForEnter(App& app) {
@@ -59,11 +64,13 @@ void FatalError(App& app, int code) {
 
   Line(d, "");
   Line(d, "***");
+  app.err.stopMessage.clear();
   if (code == kErrOutOfMemory)
-    Line(d, "OUT OF MEMORY!  TRY ELIMINATING SOME TSR's...");
+    Line(app, "OUT OF MEMORY!  TRY ELIMINATING SOME TSR's...");
   else
     DiagnosticDump(app, column, row);
   Line(d, "OOOPS! ERR number " + NumText(code) + "  Hit ENTER to return to DOS");
+  app.err.stopMessage += "OOOPS! ERR number " + std::to_string(code) + "\n";
   WaitForEnter(app);
 }
 

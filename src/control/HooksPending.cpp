@@ -4,7 +4,6 @@
 
 namespace toka {
 
-void PosRateDialog(App&) {}
 void WaitGpsTimeSync(App&) {}
 
 }  // namespace toka

@@ -4,15 +4,11 @@
 
 namespace toka {
 
-void ScheduleFirstBeacons(App&, Single) {}
 void StreetsOutput(App&) {}
 void ReadWxStation(App&) {}
 void ReadDfUnit(App&) {}
 void PositionListUpdate(App&, const std::string&) {}
-void NetconStep(App&) {}
 void ExpireDfBearing(App&) {}
 void TimeTick(App&) {}
-void TransmitScheduler(App&) {}
-void ChannelLoadSample(App&) {}
 
 }  // namespace toka

@@ -9,6 +9,7 @@
 #include "control/LoopHandoffs.h"
 #include "control/MainLoopSteps.h"
 #include "map/Stations.h"
+#include "tnc/PortWatch.h"
 #include "tnc/Tnc.h"
 
 namespace toka {
@@ -86,6 +87,7 @@ void MainLoopPass(App& app) {
   }
   Dispatch(app);
   worked = DevicePortStep(app) || worked || l.commandRan;
+  PortWatchStep(app);
   ++l.passes;
 
   if (!worked && !l.quit && !app.err.fatal)

@@ -17,9 +17,12 @@ constexpr double kMenuWait = 20;  // PromptKey's time-out
 constexpr double kDaySeconds = 86400;
 
 void Ping(App& app) {
+  ShowTransmitNotice(app);
   ConverseMode(app);
-  if (app.settings.transmitOn)
-    SendTnc(app, "Ping! (test pkt via " + app.settings.unprotoPath + ")\r");
+  if (!app.settings.transmitOn) return;
+  // The path may have been read back from the TNC.
+  SendTncText(app, "Ping! (test pkt via " + app.settings.unprotoPath + ")");
+  SendTnc(app, "\r");
 }
 
 void WxQuery(App& app) {

@@ -59,7 +59,9 @@ bool LoadMaps(App& app) {
     app.screen.mapListName = "MAPLIST.TOK";
     return true;
   }
-  ShowAlone(app, "Can't run without " + app.screen.mapListName + " file!");
+  const std::string stop = "Can't run without " + app.screen.mapListName + " file!";
+  ShowAlone(app, stop);
+  app.err.stopMessage = stop + "\n";
   app.loop.exitStatus = kStopStatus;
   return false;
 }

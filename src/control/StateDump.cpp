@@ -7,9 +7,15 @@ namespace toka {
 
 namespace {
 
-std::string Num(double v) { return DumpNumber(v); }
-std::string Flag(bool f) { return DumpFlag(f); }
-std::string Quoted(std::string_view s) { return DumpQuoted(s); }
+std::string Num(double v) {
+  return DumpNumber(v);
+}
+std::string Flag(bool f) {
+  return DumpFlag(f);
+}
+std::string Quoted(std::string_view s) {
+  return DumpQuoted(s);
+}
 
 // name=value pairs on one line.
 class Pairs {
@@ -99,6 +105,28 @@ std::string SettingsSection(const App& app) {
                               .line();
 }
 
+std::string TransmitSection(const App& app) {
+  const TransmitState& t = app.tnc.tx;
+  const Settings& s = app.settings;
+  return "[TRANSMIT]\n" + Pairs()
+                              .add("transmit_on", Flag(s.transmitOn))
+                              .add("uplinks_on", Flag(s.uplinksOn))
+                              .add("beacon_due", Num(t.beaconDue))
+                              .add("beacon_period", Num(s.beaconPeriod))
+                              .add("position_due", Num(t.positionDue))
+                              .add("position_period", Num(s.positionPeriod))
+                              .add("max_period", Num(s.maxPeriod))
+                              .add("next_object_due", Num(t.nextObjectDue))
+                              .add("objects_pending", Flag(t.objectsPending))
+                              .add("last_transmit", Num(t.lastTransmit))
+                              .add("netcon_index", std::to_string(t.netconIndex))
+                              .add("query_repeat", std::to_string(s.queryRepeat))
+                              .add("queued_query", Quoted(t.queuedQuery))
+                              .add("beacon_command", Quoted(app.tnc.beaconCommand))
+                              .add("last_position", Quoted(t.lastPosition))
+                              .line();
+}
+
 }  // namespace
 
 std::string StateDump(const App& app) {
@@ -112,6 +140,7 @@ std::string StateDump(const App& app) {
   out += MapViewSection(app);
   out += Timers(app);
   out += SettingsSection(app);
+  out += TransmitSection(app);
   return out;
 }
 

@@ -44,7 +44,8 @@ std::string DeviceField(const Settings& s) {
 
 std::string StatusLineText(const App& app) {
   const Settings& s = app.settings;
-  std::string t = DeviceField(s);
+  // A TNC port whose device is missing says so in place of the device field.
+  std::string t = s.tncInUse && app.tnc.tncAway ? "|noTNC" : DeviceField(s);
   t += Flag(s.screenSaver, "| SCRNSVR ", "| ScrnSvr ");
   t += "|" + NumText(app.screen.morseSpeed);
   t += "| P-rate" + NumText(s.devicePeriod) + "/" + NumText(s.deviceTxPeriod);

@@ -17,7 +17,6 @@ void ConvertGgaFormat(App&, std::string&, int) {}
 void DecodeStationNmea(App&, std::string&, int) {}
 void DecodeArnav(App&, std::string&, int) {}
 
-void AnswerGeneralQuery(App&, const std::string&, int) {}
 void ScheduleWeatherReport(App&, double) {}
 void DecodeRemoteWeather(App&, const std::string&, int) {}
 void DecodeMessage(App&, const std::string&, int) {}

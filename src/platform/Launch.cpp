@@ -59,6 +59,11 @@ bool Launch::start(int argc, char** argv) {
     exitCode_ = 2;
     return false;
   }
+  if (!HasMapList(home))
+    std::fprintf(stderr,
+                 "toka: %s holds no MAPLIST.TOK (a new or empty --home folder is made as a "
+                 "copy of the installed data)\n",
+                 home.c_str());
   const char* display = std::getenv("DISPLAY");
   bool window = !cl.headless && display && *display;
   if (window && startSdl(cl, home)) return true;

@@ -99,13 +99,20 @@ class SerialPort {
   virtual void setRts(bool on) = 0;
   // True once after bytes were lost because the receive buffer was full.
   virtual bool takeOverflow() = 0;
+  // False while the device behind the port is away (hung up, unplugged, the
+  // connection dropped); such a port keeps trying to get it back by itself.
+  virtual bool attached() { return true; }
+  // Why the port is not attached ("" when it is).
+  virtual std::string linkError() { return ""; }
 };
 
 class Ports {
  public:
   virtual ~Ports() = default;
   // name is "COM1:".."COM4:"; returns nullptr when it cannot be opened, with
-  // a short reason in error.
+  // a short reason in error. A port whose device can come later (a device
+  // path, a TCP server) is returned even then, not attached, with the reason
+  // in error; it keeps trying.
   virtual std::unique_ptr<SerialPort> open(const std::string& name, int baud, int receiveBuffer,
                                            std::string& error) = 0;
   // False when the port name has no device in the port map.

@@ -5,6 +5,7 @@
 #include "control/Control.h"
 #include "control/LoopHandoffs.h"
 #include "control/Prompt.h"
+#include "tnc/PortWatch.h"
 #include "tnc/Tnc.h"
 
 namespace toka {
@@ -17,16 +18,18 @@ bool AnyDevice(const Settings& s) {
   return s.gps || s.wxStation || s.dfFlag != 0 || s.baud600 || s.mouse;
 }
 
+// away: set when the port has no device now (not opened, or not attached).
 std::unique_ptr<SerialPort> OpenOne(App& app, const std::string& name, const std::string& baud,
-                                    int buffer) {
+                                    int buffer, bool& away) {
+  away = true;
   if (!ChoosePortDevice(app, name)) return nullptr;
   std::string error;
   auto port = app.plat.ports().open(name, static_cast<int>(Val(baud)), buffer, error);
-  if (!port) {
+  away = !port || !port->attached();
+  if (away) {
+    if (error.empty() && port) error = port->linkError();
     app.tnc.openError = name + " " + error;
-    Display& d = app.plat.display();
-    d.locate(1, 52);
-    d.print(Left(" " + app.tnc.openError, 29), false);
+    ShowPortTrouble(app, app.tnc.openError);
   }
   return port;
 }
@@ -63,11 +66,12 @@ bool ChoosePortDevice(App& app, const std::string& port) {
 void OpenPorts(App& app) {
   Settings& s = app.settings;
   if (s.tncInUse && s.tncPort != "NONE") {
-    app.tnc.tncPort = OpenOne(app, s.tncPort, s.tncBaud, kTncReceiveBuffer);
+    app.tnc.tncPort = OpenOne(app, s.tncPort, s.tncBaud, kTncReceiveBuffer, app.tnc.tncAway);
   }
   if (s.baud600) s.deviceBaud = "600";
   if (AnyDevice(s) && s.devicePort != "NONE")
-    app.tnc.devicePort = OpenOne(app, s.devicePort, s.deviceBaud, kDeviceReceiveBuffer);
+    app.tnc.devicePort =
+        OpenOne(app, s.devicePort, s.deviceBaud, kDeviceReceiveBuffer, app.tnc.deviceAway);
 }
 
 void ClosePorts(App& app) {

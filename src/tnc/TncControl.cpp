@@ -14,8 +14,10 @@ namespace {
 
 const char kCtrlC[] = "\x03";
 
+// The configuration file may hold anything there; a control character in a
+// command line would be acted on by the TNC.
 std::string OwnCall(App& app) {
-  return RTrim(Left(app.lists.plist[0], 9));
+  return RTrim(CleanTncText(Left(app.lists.plist[0], 9)));
 }
 
 // The query longitude sign flag follows the PC date.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "tnc/TransmitState.h"
 
 namespace toka {
 
@@ -19,6 +20,10 @@ struct TncState {
   std::unique_ptr<SerialPort> devicePort;  // the device port, when open
   std::string openError;                   // why the last port open failed
 
+  bool tncAway = false;     // the TNC port's device is not there (status line)
+  bool deviceAway = false;  // the device port's device is not there
+  std::string portNotice;   // port trouble shown until a key or the port is back
+
   std::string partial;       // received bytes not yet ended by a carriage return
   long packetsReceived = 0;  // one per TNC line; sampled for the channel load
 
@@ -26,6 +31,7 @@ struct TncState {
 
   bool queryLonReversed = false;  // query longitude sign flag, set by InitialiseTnc
   std::string beaconCommand;      // TNC beacon-text command waiting to be sent
+  TransmitState tx;               // own beacons, position, objects, queries
 
   bool mouseButtonHandled = false;  // the last mouse call handled a button
   double hspSwitchTime = 0;         // DTR dropped for the GPS at this clock

@@ -97,6 +97,10 @@ TEST(Errors, FatalPathDumpsAndWaitsForEnter) {
               !c.dump);
     std::string oops = "OOOPS! ERR number  " + std::to_string(c.code) + "   Hit ENTER to return";
     EXPECT_NE(t.find(oops), std::string::npos) << t;
+    // The same message, without the screen's prompt, for stderr.
+    const std::string& stop = app.err.stopMessage;
+    EXPECT_EQ(stop.find("ES$ TNCcomms\n") != std::string::npos, c.dump) << stop;
+    EXPECT_TRUE(stop.ends_with("OOOPS! ERR number " + std::to_string(c.code) + "\n")) << stop;
   }
 }
 

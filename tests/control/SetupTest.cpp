@@ -100,7 +100,7 @@ TEST(FirstRunSetup, FollowsEachAnswer) {
        [](const App& a) { EXPECT_EQ(a.settings.timeZone, -5); }},
       {"zone 11.5 taken", "W1AW{Enter}N{Enter}{Enter}11.5{Enter}{Enter}",
        [](const App& a) { EXPECT_EQ(a.settings.timeZone, 11.5f); }},
-      {"GPS on COM2", kTnc1 + "2{Enter}g{Enter}{Enter}",
+      {"GPS on COM2", kTnc1 + "2{Enter}g{Enter}{Enter}{Enter}{Enter}",
        [](const App& a) {
          EXPECT_TRUE(a.settings.gps);
          EXPECT_EQ(a.settings.devicePort, "COM2:");
@@ -108,27 +108,27 @@ TEST(FirstRunSetup, FollowsEachAnswer) {
          EXPECT_EQ(a.settings.deviceTxPeriod, 300);
          EXPECT_EQ(a.settings.devicePeriod, 30);
        }},
-      {"LORAN at 9600", kTnc1 + "2{Enter}Loran{Enter}9600{Enter}",
+      {"LORAN at 9600", kTnc1 + "2{Enter}Loran{Enter}9600{Enter}{Enter}{Enter}",
        [](const App& a) {
          EXPECT_TRUE(a.settings.gps);
          EXPECT_EQ(a.settings.deviceBaud, "9600");
        }},
-      {"weather station, tenths", kTnc1 + "2{Enter}W{Enter}10{Enter}",
+      {"weather station, tenths", kTnc1 + "2{Enter}W{Enter}10{Enter}{Enter}{Enter}",
        [](const App& a) {
          EXPECT_TRUE(a.settings.wxStation);
          EXPECT_EQ(a.settings.deviceBaud, "2400");
          EXPECT_EQ(a.settings.devicePeriod, 20);
          EXPECT_EQ(a.settings.rainUnits, 10);
        }},
-      {"weather station, odd gauge", kTnc1 + "2{Enter}W{Enter}50{Enter}",
+      {"weather station, odd gauge", kTnc1 + "2{Enter}W{Enter}50{Enter}{Enter}{Enter}",
        [](const App& a) { EXPECT_EQ(a.settings.rainUnits, 0); }},
-      {"Doppler DF", kTnc1 + "2{Enter}D{Enter}d{Enter}",
+      {"Doppler DF", kTnc1 + "2{Enter}D{Enter}d{Enter}{Enter}{Enter}",
        [](const App& a) {
          EXPECT_EQ(a.settings.dfFlag, 99);
          EXPECT_EQ(a.settings.deviceBaud, "300");
          EXPECT_EQ(a.settings.devicePeriod, 10);
        }},
-      {"VRNDA DF", kTnc1 + "2{Enter}D{Enter}V{Enter}",
+      {"VRNDA DF", kTnc1 + "2{Enter}D{Enter}V{Enter}{Enter}{Enter}",
        [](const App& a) {
          EXPECT_EQ(a.settings.dfFlag, -1);
          EXPECT_EQ(a.settings.deviceBaud, "2400");
@@ -138,7 +138,7 @@ TEST(FirstRunSetup, FollowsEachAnswer) {
          EXPECT_TRUE(a.settings.mouse);
          EXPECT_EQ(a.settings.deviceBaud, "1200");
        }},
-      {"unknown device", kTnc1 + "2{Enter}X{Enter}",
+      {"unknown device", kTnc1 + "2{Enter}X{Enter}{Enter}{Enter}",
        [](const App& a) { EXPECT_EQ(a.settings.devicePort, "NONE"); }},
   };
   for (const auto& c : cases) {
@@ -163,7 +163,7 @@ TEST(FirstRunSetup, PortConflictsIgnoreTheDeviceAndWarn) {
     SCOPED_TRACE(c.tnc + "/" + c.dev);
     std::string keys =
         "W1AW{Enter}" + c.tnc + "{Enter}{Enter}{Enter}{Enter}L{Enter}-5{Enter}" + c.dev + "{Enter}";
-    if (!c.conflict) keys += "G{Enter}{Enter}";
+    if (!c.conflict) keys += "G{Enter}{Enter}{Enter}{Enter}";
     Station s(keys);
     App& app = s.app;
     double before = s.Elapsed();

@@ -23,9 +23,10 @@ TEST(StateDump, SectionsInOrderWithTimersAndView) {
   app.settings.mapRange = 64;
   std::string d = StateDump(app);
 
-  const char* order[] = {"[PLIST]", "[LATEST]",    "[RAWHDR]",  "[HEARD]",    "[ALL]",
-                         "[TRACK]", "[BULLETINS]", "[TRAFFIC]", "[INCOMING]", "[OUTGOING]",
-                         "[VIEW]",  "[MARKERS]",   "[MAPVIEW]", "[TIMERS]",   "[SETTINGS]"};
+  const char* order[] = {"[PLIST]",    "[LATEST]",   "[RAWHDR]",    "[HEARD]",
+                         "[ALL]",      "[TRACK]",    "[BULLETINS]", "[TRAFFIC]",
+                         "[INCOMING]", "[OUTGOING]", "[VIEW]",      "[MARKERS]",
+                         "[MAPVIEW]",  "[TIMERS]",   "[SETTINGS]",  "[TRANSMIT]"};
   ASSERT_EQ(d.find("[PLIST]"), 0u);
   size_t at = 0;
   for (const char* s : order) {
@@ -45,6 +46,8 @@ TEST(StateDump, SectionsInOrderWithTimersAndView) {
   EXPECT_NE(d.find("last_housekeeping=43200.5 pending_plot_time=0 pending_plot_index=7"),
             std::string::npos);
   EXPECT_NE(d.find("display=\"EGA\""), std::string::npos);
+  EXPECT_NE(d.find("[TRANSMIT]\ntransmit_on=-1 uplinks_on=-1 beacon_due=0 beacon_period=120 "),
+            std::string::npos);
 }
 
 }  // namespace

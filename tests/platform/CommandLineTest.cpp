@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/CommandLine.h"
-#include "support/TempDir.h"
 #include "platform/common/HomeDir.h"
 #include "platform/common/ProgramSettings.h"
+#include "support/TempDir.h"
 
 namespace toka {
 namespace {
@@ -121,6 +121,7 @@ TEST(HomeDir, PicksGivenThenMapListFolderThenUserData) {
   EXPECT_EQ(ChooseHomeFrom(dir.file("plain"), dir.path() / "cwd", "", "", error),
             dir.path() / "plain");
   EXPECT_EQ(ChooseHomeFrom("", dir.path() / "cwd", "", "", error), dir.path() / "cwd");
+  // A missing folder with nothing to copy it from.
   EXPECT_TRUE(ChooseHomeFrom(dir.file("none"), dir.path() / "cwd", "", "", error).empty());
   EXPECT_FALSE(error.empty());
   auto user = dir.path() / "share" / "toka";
@@ -132,6 +133,67 @@ TEST(HomeDir, PicksGivenThenMapListFolderThenUserData) {
   dir.write("share/toka/MAPS/a.map", "changed");
   EXPECT_EQ(ChooseHomeFrom("", dir.path() / "plain", user, dir.path() / "installed", error), user);
   EXPECT_EQ(dir.read("share/toka/MAPS/a.map"), "changed");
+  // Installed into ~/.local, the user folder is the installed data itself.
+  error.clear();
+  EXPECT_TRUE(ChooseHomeFrom("", dir.path() / "plain", user, user, error).empty());
+  EXPECT_NE(error.find("installed data folder"), std::string::npos) << error;
+}
+
+TEST(HomeDir, GivenFolderThatIsMissingOrEmptyIsMadeFromTheInstalledData) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    const char* prepare;  // a file to write below the folder's parent first, or ""
+    const char* given;    // relative to the scratch folder
+    bool installed;       // the installed data is there
+    bool made;            // the folder ends with a copy of the installed data
+    bool chosen;          // a home results
+  };
+  const Case cases[] = {
+      {"missing", "", "new/home", true, true, true},
+      {"empty", "home/", "home", true, true, true},
+      {"empty, trailing slash", "home/", "home/", true, true, true},
+      // Someone's own folder is used as it is, never filled with data.
+      {"not empty", "home/notes.txt", "home", true, false, true},
+      {"a file", "home", "home", true, false, false},
+      {"nothing installed", "", "new", false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    if (c.installed) {
+      dir.write("installed/MAPLIST.TOK", "maps");
+      dir.write("installed/MAPS/a.map", "m");
+      dir.write("installed/RESTORE.TNC", "title\r\nECHO ON\r\n");
+      dir.write("installed/CFIG66a.TOK", "demo station");
+      fs::permissions(dir.path() / "installed/MAPS/a.map", fs::perms::owner_read);
+    }
+    std::string prepare = c.prepare;
+    if (!prepare.empty() && prepare.back() == '/')
+      fs::create_directories(dir.path() / prepare);
+    else if (!prepare.empty())
+      dir.write(prepare, "x");
+    std::string error;
+    fs::path home =
+        ChooseHomeFrom(dir.file(c.given), dir.path() / "cwd", "", dir.path() / "installed", error);
+    EXPECT_EQ(!home.empty(), c.chosen) << error;
+    EXPECT_EQ(home.empty(), !error.empty());
+    if (home.empty()) continue;
+    EXPECT_TRUE(home.is_absolute());
+    EXPECT_EQ(fs::equivalent(home, dir.path() / c.given), true);
+    EXPECT_EQ(HasMapList(home), c.made);
+    if (!c.made) continue;
+    EXPECT_EQ(dir.read(std::string(c.given) + "/MAPS/a.map"), "m");
+    EXPECT_EQ(dir.read(std::string(c.given) + "/RESTORE.TNC"), "title\r\nECHO ON\r\n");
+    EXPECT_FALSE(fs::exists(home / "CFIG66a.TOK"));
+    // The copy is the user's: a read-only installed file becomes writable.
+    EXPECT_NE(fs::status(home / "MAPS/a.map").permissions() & fs::perms::owner_write,
+              fs::perms::none);
+    // Only the home itself is left beside it, no temporary copy.
+    int entries = 0;
+    for (const auto& e : fs::directory_iterator(home.parent_path())) entries += e.exists();
+    EXPECT_EQ(entries, c.given == std::string("new/home") ? 1 : 2);  // home and installed
+  }
 }
 
 }  // namespace

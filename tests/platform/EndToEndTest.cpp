@@ -44,7 +44,8 @@ TEST(EndToEnd, QuitEndsTheRunAndBadInputFails) {
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "t.txt"));
   EXPECT_NE(RunToka("--home " + home + " --keys '{Nope}'"), 0);
   EXPECT_NE(RunToka("--home " + home + " --bogus"), 0);
-  EXPECT_NE(RunToka("--home " + dir.file("missing") + " --run-for 1"), 0);
+  // A missing home is made; a file in its place cannot be.
+  EXPECT_NE(RunToka("--home " + dir.file("home/MAPLIST.TOK") + " --run-for 1"), 0);
   EXPECT_NE(RunToka("--home " + home + " --clock 99-99-2024 --run-for 1"), 0);
 }
 

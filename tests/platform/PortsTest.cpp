@@ -3,6 +3,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "support/Peers.h"
 #include "support/TempDir.h"
 #include "platform/common/FdPort.h"
 #include "platform/common/LinesPort.h"
@@ -13,15 +14,7 @@
 namespace toka {
 namespace {
 
-// Reads what the other side sent, polling briefly (the pty is asynchronous).
-std::string ReadSome(SerialPort& port, std::size_t want) {
-  std::string got;
-  for (int i = 0; i < 200 && got.size() < want; ++i) {
-    got += port.readAll();
-    if (got.size() < want) usleep(5000);
-  }
-  return got;
-}
+using test::ReadSome;
 
 TEST(Ports, PtyCarriesBytesBothWays) {
   auto fds = std::make_shared<PortFds>();

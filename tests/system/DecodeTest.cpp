@@ -14,7 +14,9 @@ TEST(SystemDecode, MonitorLinesBuildTheExpectedLists) {
   test::ScratchHome h;
   // monitor.txt: timed lines within the first minute, so every receipt
   // stamp reads 011200 (1 June, 12:00, the default clock).
-  ASSERT_EQ(test::RunToka("--home " + h.home() + " --run-for 45 --port COM1=lines:" +
+  // Transmit off (CONTROLS X): the TNC check before a beacon would read
+  // away the lines that arrive meanwhile.
+  ASSERT_EQ(test::RunToka("--home " + h.home() + " --run-for 45 --keys CX --port COM1=lines:" +
                           test::FixturePath("monitor.txt") + " --state-dump " + h.file("s.txt")),
             0);
   std::string dump = h.read("s.txt");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "system/SystemRun.h"
 
@@ -21,6 +23,11 @@ std::string Padded(std::string s, std::size_t width) {
 
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 TEST(SystemStartup, DemoHomeStartsWithTheOwnEntriesInPlace) {
@@ -121,10 +128,43 @@ TEST(SystemStartup, MissingMapListStopsOnlyWithoutAMapCentre) {
     SCOPED_TRACE(c.centreLine);
     ScratchHome h({"CFIG66a.TOK"});
     h.setLine("CFIG66a.TOK", 7, c.centreLine);
-    int status = RunToka("--home " + h.home() + " --port COM1=null --run-for 5 --text-dump " +
-                         h.file("t.txt"));
+    int status = RunToka(
+        "--home " + h.home() + " --port COM1=null --run-for 5 --text-dump " + h.file("t.txt"),
+        h.file("err.txt"));
     EXPECT_EQ(status == 0, c.status == 0) << status;
     EXPECT_TRUE(Has(h.read("t.txt"), c.shown)) << h.read("t.txt");
+    // A stop says why on stderr too, where it outlives a closed window.
+    EXPECT_EQ(Has(h.read("err.txt"), "toka: Can't run without MAPLIST.TOK file!\n"), c.status != 0)
+        << h.read("err.txt");
+  }
+}
+
+TEST(SystemStartup, MissingOrEmptyHomeIsMadeAndTheFirstRunSetsUpTheStation) {
+  namespace fs = std::filesystem;
+  const char* const homes[] = {"empty", "new/home"};
+  for (const char* name : homes) {
+    SCOPED_TRACE(name);
+    test::TempDir dir;
+    fs::create_directories(dir.path() / "empty");
+    const std::string home = dir.file(name);
+    const std::string data = std::string(TOKA_SOURCE_DIR) + "/data";
+    ASSERT_EQ(RunToka("--home " + home + " --port COM1=sim:" + data + "/DEMO/TRAFFIC.TXT" +
+                          " --run-for 60 --state-dump " + dir.file("s.txt") + " --tx-log " +
+                          dir.file("tx.txt") + " --keys '{text " + dir.file("ask.txt") + "}" +
+                          "W1AW{Enter}1{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}'",
+                      dir.file("err.txt")),
+              0)
+        << dir.read("err.txt");
+    // The demo station's configuration was left behind: the first run asks.
+    EXPECT_TRUE(Has(dir.read("ask.txt"), " Enter your  CALLSIGN or USERID ?"));
+    EXPECT_EQ(dir.read(std::string(name) + "/CFIG66a.TOK").substr(0, 4), "W1AW");
+    EXPECT_EQ(dir.read(std::string(name) + "/RESTORE.TNC"), ReadFile(data + "/RESTORE.TNC"));
+    // A running station: the TNC set up for the new call, traffic heard.
+    std::string dump = dir.read("s.txt");
+    EXPECT_TRUE(Has(dump, "own_call=\"W1AW     \"")) << dump;
+    EXPECT_TRUE(Has(test::TxStream(dir.read("tx.txt")), "MYCALL W1AW<CR>"));
+    EXPECT_FALSE(Has(Section(dump, "PLIST"), "count=0")) << Section(dump, "PLIST");
+    EXPECT_TRUE(Has(dump, "fatal=0"));
   }
 }
 

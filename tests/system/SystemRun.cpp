@@ -30,12 +30,15 @@ void ScratchHome::setLine(const std::string& name, int n, const std::string& tex
   write("home/" + name, out);
 }
 
-int RunToka(const std::string& args) {
+int RunTimed(const std::string& command, const std::string& errFile) {
   // A run that never ends fails the test instead of stalling the suite.
-  std::string cmd =
-      "timeout 120 " + std::string(TOKA_BINARY_DIR) + "/toka --headless " + args + " 2>/dev/null";
+  std::string cmd = "timeout 120 " + command + " 2>" + (errFile.empty() ? "/dev/null" : errFile);
   int status = std::system(cmd.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int RunToka(const std::string& args, const std::string& errFile) {
+  return RunTimed(std::string(TOKA_BINARY_DIR) + "/toka --headless " + args, errFile);
 }
 
 std::string FixturePath(const std::string& name) {

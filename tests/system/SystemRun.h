@@ -28,8 +28,13 @@ class ScratchHome {
 };
 
 // toka --headless ARGS; the exit status (-1 when it did not exit normally,
-// 124 when it was stopped after two minutes).
-int RunToka(const std::string& args);
+// 124 when it was stopped after two minutes). stderr goes to errFile when
+// one is named.
+int RunToka(const std::string& args, const std::string& errFile = "");
+
+// The same for any program given by its path, as a shell command line with
+// stderr written to errFile (discarded when empty).
+int RunTimed(const std::string& command, const std::string& errFile = "");
 
 // A fixture file of tests/system/fixtures.
 std::string FixturePath(const std::string& name);

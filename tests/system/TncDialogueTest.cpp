@@ -2,6 +2,8 @@
 // restore sequence of the quit command.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "system/SystemRun.h"
 
 namespace toka {
@@ -69,7 +71,7 @@ TEST(SystemTnc, QuitAsksFirstThenRestoresTheTnc) {
   struct Case {
     const char* name;
     const char* typeLine;
-    const char* restore;  // nullptr: no RESTORE.TNC in the home
+    const char* restore;  // nullptr: no RESTORE.TNC in the home; "": the shipped one
     const char* answer;   // to the beacon question
     std::string tail;     // everything sent from the quit's Ctrl-C on
   };
@@ -80,6 +82,10 @@ TEST(SystemTnc, QuitAsksFirstThenRestoresTheTnc) {
       {"default beacon, title line only", " 0 , 0 ", "; nothing to restore\r\n", "{Enter}",
        "^CB E 120<CR>AUTOLF ON<CR><LF>"},
       {"no restore file", " 0 , 0 ", nullptr, "0{Enter}", "^CB E 0<CR>AUTOLF ON<CR><LF>"},
+      // The file every new home gets: its title is not sent, only commands.
+      {"shipped file", " 0 , 0 ", "", "0{Enter}",
+       "^CB E 0<CR>ECHO ON<CR>FLOW ON<CR>SCREENL 80<CR>MCOM OFF<CR>MSTAMP OFF<CR>"
+       "HEADERLN OFF<CR>LFADD OFF<CR>AUTOLF ON<CR><LF>"},
       {"AEA", "-1 , 0 ", restore, "30{Enter}",
        "^CB E 30<CR>ECHO ON<CR>FLOW ON<CR>MON ON<CR>ALFD ON<CR><LF>"},
   };
@@ -87,7 +93,10 @@ TEST(SystemTnc, QuitAsksFirstThenRestoresTheTnc) {
     SCOPED_TRACE(c.name);
     ScratchHome h;
     h.setLine("CFIG66a.TOK", 5, c.typeLine);
-    if (c.restore) h.write("home/RESTORE.TNC", c.restore);
+    if (c.restore && *c.restore)
+      h.write("home/RESTORE.TNC", c.restore);
+    else if (!c.restore)
+      std::filesystem::remove(h.file("home/RESTORE.TNC"));
     std::string keys = "{wait 3}Q{text " + h.file("ask.txt") + "}Q" + c.answer;
     ASSERT_EQ(RunToka("--home " + h.home() + " --port COM1=sim --run-for 60 --keys '" + keys +
                       "' --tx-log " + h.file("tx.txt")),

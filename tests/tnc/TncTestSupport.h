@@ -45,8 +45,11 @@ class ScriptedPort : public SerialPort {
   void setDtr(bool on) override { dtr_ = on; }
   void setRts(bool on) override { rts_ = on; }
   bool takeOverflow() override { return false; }
+  bool attached() override { return !away; }
+  std::string linkError() override { return away ? "/dev/ttyUSB0: hung up" : ""; }
 
   std::vector<std::string> writes;
+  bool away = false;  // the device behind the port is gone
 
  private:
   struct Chunk {

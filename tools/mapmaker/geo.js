@@ -2,12 +2,11 @@
 // Geometry helpers: line sets from TopoJSON, clipping to a box, simplification.
 // Coordinates here are [longitude east-positive, latitude] in degrees.
 
-const topojson = require('topojson-client');
-
 // All lines of one object as a list of polylines; `filter(a, b)` picks arcs
 // by the two geometries on either side (a === b for outer edges).
 // Lines are cut where they cross the 180th meridian.
 function meshLines(topology, objectName, filter) {
+  const topojson = require('topojson-client');  // only when building
   const mesh = topojson.mesh(topology, topology.objects[objectName], filter);
   const out = [];
   for (const line of mesh.coordinates) {

@@ -6,14 +6,16 @@
 
 const fs = require('fs');
 const path = require('path');
-const {checkPoints, defaultView} = require('./plan');
+const {maps: plannedMaps, checkPoints, defaultView} = require('./plan');
+const {LAYERS, layerOfHeader} = require('./layers');
 
 const MAX_ENTRIES_QUIET = 167;  // 168 or more entries bring up a warning
 const MAX_RECORDS = 3000;
 const MAX_LABELS = 99;
 const NAME_MAX = 12;
+const CITY_RANGE = 50;  // maps of this range or less are city maps
 
-const faults = [];
+let faults = [];
 function fault(where, what) {
   faults.push(`${where}: ${what}`);
 }
@@ -138,13 +140,18 @@ function checkMap(file) {
       }
       if (free === null || !free.trim()) fault(at, 'line header without text');
       if (free && free.includes(',')) fault(at, 'comma in the line header text');
+      const layer = layerOfHeader((free ?? '').trim());
+      if (flag !== -1 && !layer) fault(at, `unknown kind of line "${(free ?? '').trim()}"`);
+      if (flag !== -1 && layer && LAYERS[layer].type !== type) {
+        fault(at, `${layer} lines are type ${LAYERS[layer].type}, not ${type}`);
+      }
       if (current && current.points.length === 0) fault(at, 'line header right after another');
       if (flag === -1) {
         inLabels = true;
         current = null;
         continue;
       }
-      current = {type, points: []};
+      current = {type, layer, points: []};
       map.lines.push(current);
       continue;
     }
@@ -165,7 +172,21 @@ function checkMap(file) {
   if (current && current.points.length === 0) fault(where, 'ends with a line header');
   if (map.records > MAX_RECORDS) fault(where, `${map.records} records`);
   if (map.labels.length > MAX_LABELS) fault(where, `${map.labels.length} labels`);
+  map.layers = new Set(map.lines.map((l) => l.layer));
   return map;
+}
+
+// The kinds of line each map must hold: a city map some line at all, and
+// every map the kinds its area asks for in areas.txt.
+function checkLayers(entries, maps, planned) {
+  entries.forEach((e, i) => {
+    const map = maps[i];
+    if (e.range <= CITY_RANGE && map.lines.length === 0) fault(e.name, 'a city map without lines');
+    const plan = planned.find((m) => m.name === e.name);
+    for (const need of plan?.needs ?? []) {
+      if (!map.layers.has(need)) fault(e.name, `lacks ${need} lines (${LAYERS[need].text})`);
+    }
+  });
 }
 
 // The map chosen for a view: the last entry holding the view with its range
@@ -202,9 +223,9 @@ function shown(map, lat, lon, range) {
   return {points, labels};
 }
 
-function checkCoverage(entries, maps) {
+function checkCoverage(entries, maps, points) {
   const rows = [];
-  for (const [what, lat, lon] of checkPoints) {
+  for (const [what, lat, lon] of points) {
     const demo = what === 'demo';
     const row = [];
     for (let range = 8192; range >= 16; range /= 2) {
@@ -215,7 +236,11 @@ function checkCoverage(entries, maps) {
       row.push(`${e.name.replace(/\.MAP$/, '')}`);
       if (!fits) fault(at, 'no map holds the view');
       if (range < 320 / map.scale) fault(at, `${e.name} lines are not painted at this range`);
-      if (range < 4096 && e.range > 8 * range) fault(at, `only ${e.name} (range ${e.range})`);
+      // Above an area's own maps the world map may be all there is; a gap
+      // between two maps of the set is a fault.
+      if (index > 0 && range < 4096 && e.range > 8 * range) {
+        fault(at, `only ${e.name} (range ${e.range})`);
+      }
       if (demo && range < 4096 && e.range > 4 * range) fault(at, `only ${e.name}`);
       const s = shown(map, lat, lon, range);
       if (s.points + s.labels === 0) fault(at, `${e.name} shows nothing`);
@@ -226,29 +251,43 @@ function checkCoverage(entries, maps) {
   return rows;
 }
 
+// Checks a data folder; returns the faults found, the maps chosen per check
+// point and range, and the kinds of line of every map. `points` are the
+// places whose every zoom is checked, `planned` the map set with what each
+// map needs (both from plan.js unless given).
+function validate(dataDir, {points = checkPoints, planned = plannedMaps} = {}) {
+  faults = [];
+  const entries = checkList(dataDir);
+  const maps = entries.map((e) => checkMap(path.join(dataDir, 'MAPS', e.name)));
+  const rows = checkCoverage(entries, maps, points);
+  checkLayers(entries, maps, planned);
+  const listed = new Set(entries.map((e) => e.name));
+  for (const f of fs.readdirSync(path.join(dataDir, 'MAPS'))) {
+    if (/\.MAP$/i.test(f) && !listed.has(f)) fault(f, 'map file not in the list');
+  }
+  const layers = entries.map((e, i) => `  ${e.name.padEnd(13)} ${[...maps[i].layers].join(' ') || '-'}`);
+  return {faults, rows, layers, count: entries.length};
+}
+
 function main() {
   const dataDir = process.argv[2];
   if (!dataDir) {
     console.error('usage: node validate.js DATA_DIR');
     process.exit(2);
   }
-  const entries = checkList(dataDir);
-  const maps = entries.map((e) => checkMap(path.join(dataDir, 'MAPS', e.name)));
-  const rows = checkCoverage(entries, maps);
-  const listed = new Set(entries.map((e) => e.name));
-  for (const f of fs.readdirSync(path.join(dataDir, 'MAPS'))) {
-    if (/\.MAP$/i.test(f) && !listed.has(f)) fault(f, 'map file not in the list');
-  }
+  const r = validate(dataDir);
   console.log('Maps chosen for ranges 8192 down to 16:');
-  for (const r of rows) console.log(r);
-  if (faults.length) {
-    for (const f of faults) console.error('FAULT ' + f);
-    console.error(`${faults.length} faults in ${entries.length} maps`);
+  for (const row of r.rows) console.log(row);
+  console.log('Kinds of line per map:');
+  for (const row of r.layers) console.log(row);
+  if (r.faults.length) {
+    for (const f of r.faults) console.error('FAULT ' + f);
+    console.error(`${r.faults.length} faults in ${r.count} maps`);
     process.exit(1);
   }
-  console.log(`${entries.length} maps checked, no faults`);
+  console.log(`${r.count} maps checked, no faults`);
 }
 
 if (require.main === module) main();
 
-module.exports = {checkList, checkMap, select};
+module.exports = {validate, checkList, checkMap, select};

@@ -1,7 +1,7 @@
 // Where the program keeps its files: --home DIR; else the current folder
 // when it holds a map list ("MAPLIST.TOK", any case); else the user's data
-// folder ($XDG_DATA_HOME/toka or ~/.local/share/toka), made on first run
-// as a copy of the installed data folder.
+// folder ($XDG_DATA_HOME/toka or ~/.local/share/toka). A chosen folder that
+// is missing or empty is made as a copy of the installed data folder.
 #pragma once
 
 #include <filesystem>
@@ -17,6 +17,11 @@ std::filesystem::path ChooseHomeFrom(const std::string& given, const std::filesy
                                      const std::filesystem::path& userData,
                                      const std::filesystem::path& installedData,
                                      std::string& error);
+
+// The installed data folder: share/toka beside the program's bin folder,
+// or the source tree's data/ for a program run from its build folder.
+// Empty when there is none.
+std::filesystem::path InstalledDataDir();
 
 // True when dir holds a map list file whatever its case.
 bool HasMapList(const std::filesystem::path& dir);

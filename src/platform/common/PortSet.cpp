@@ -9,6 +9,7 @@
 #include "platform/common/FdPort.h"
 #include "platform/common/LinesPort.h"
 #include "platform/common/ProgramSettings.h"
+#include "platform/kiss/KissPort.h"
 #include "platform/sim/SimTncPort.h"
 
 namespace toka {
@@ -32,6 +33,8 @@ class LoggedPort : public SerialPort {
   void setDtr(bool on) override { port_->setDtr(on); }
   void setRts(bool on) override { port_->setRts(on); }
   bool takeOverflow() override { return port_->takeOverflow(); }
+  bool attached() override { return port_->attached(); }
+  std::string linkError() override { return port_->linkError(); }
 
  private:
   std::unique_ptr<SerialPort> port_;
@@ -39,6 +42,41 @@ class LoggedPort : public SerialPort {
   TxLog& log_;
   std::function<double()> now_;
 };
+
+// Bytes the link to a KISS TNC holds between two passes.
+constexpr int kKissLinkBuffer = 16384;
+
+// "HOST:PORT", "[V6]:PORT", or (with a default port) "HOST" and "[V6]".
+bool SplitHostPort(const std::string& text, const std::string& defaultPort, std::string& host,
+                   std::string& port) {
+  std::size_t close = text.rfind(']');
+  std::size_t colon = text.rfind(':');
+  bool bracketed = !text.empty() && text.front() == '[' && close != std::string::npos;
+  if (colon == std::string::npos || (bracketed && colon < close)) {
+    if (defaultPort.empty()) return false;
+    host = text;
+    port = defaultPort;
+  } else {
+    host = text.substr(0, colon);
+    port = text.substr(colon + 1);
+  }
+  if (host.size() > 2 && host.front() == '[' && host.back() == ']')
+    host = host.substr(1, host.size() - 2);
+  return !host.empty() && !port.empty() && host.find_first_of("[]") == std::string::npos;
+}
+
+// "/dev/ttyUSB0" or "/dev/ttyUSB0:1200"; baud keeps its value without one.
+bool SplitDeviceBaud(const std::string& text, std::string& device, int& baud) {
+  device = text;
+  std::size_t colon = text.rfind(':');
+  if (colon != std::string::npos && colon + 1 < text.size() &&
+      text.find_first_not_of("0123456789", colon + 1) == std::string::npos &&
+      text.size() - colon <= 7) {
+    device = text.substr(0, colon);
+    baud = std::stoi(text.substr(colon + 1));
+  }
+  return !device.empty() && device[0] == '/';
+}
 
 }  // namespace
 
@@ -119,7 +157,7 @@ std::unique_ptr<SerialPort> PortSet::openTarget(const std::string& com, const st
   if (target == "null") return std::make_unique<NullPort>(receiveBuffer);
   if (target == "sim") return MakeSimTncPort(clock_, "", receiveBuffer);
   if (target.rfind("sim:", 0) == 0) return MakeSimTncPort(clock_, target.substr(4), receiveBuffer);
-  if (target == "pty") return OpenPtyPort(com, receiveBuffer, fds_, error);
+  if (target == "pty") return OpenPtyPort(com, receiveBuffer, fds_, error, nullptr, now_);
   if (target.rfind("lines:", 0) == 0) {
     auto port = std::make_unique<LinesPort>(receiveBuffer, now_);
     if (!port->load(target.substr(6))) {
@@ -129,19 +167,33 @@ std::unique_ptr<SerialPort> PortSet::openTarget(const std::string& com, const st
     return port;
   }
   if (target.rfind("tcp:", 0) == 0) {
-    std::string rest = target.substr(4);
-    std::size_t colon = rest.rfind(':');
-    if (colon == std::string::npos || colon == 0 || colon + 1 == rest.size()) {
+    std::string host, port;
+    if (!SplitHostPort(target.substr(4), "", host, port)) {
       error = "bad target " + target + " (tcp:HOST:PORT)";
       return nullptr;
     }
-    std::string host = rest.substr(0, colon);
-    if (host.size() > 2 && host.front() == '[' && host.back() == ']')
-      host = host.substr(1, host.size() - 2);
-    return OpenTcpPort(host, rest.substr(colon + 1), receiveBuffer, fds_, error);
+    return OpenTcpPort(host, port, receiveBuffer, fds_, error, now_);
+  }
+  if (target.rfind("kiss:", 0) == 0) {
+    std::string host, port;
+    if (!SplitHostPort(target.substr(5), kKissTcpPort, host, port)) {
+      error = "bad target " + target + " (kiss:HOST[:PORT])";
+      return nullptr;
+    }
+    auto link = OpenTcpPort(host, port, kKissLinkBuffer, fds_, error, now_);
+    return std::make_unique<KissPort>(std::move(link), clock_, receiveBuffer);
+  }
+  if (target.rfind("kiss-serial:", 0) == 0) {
+    std::string device;
+    if (!SplitDeviceBaud(target.substr(12), device, baud)) {
+      error = "bad target " + target + " (kiss-serial:DEVICE[:BAUD])";
+      return nullptr;
+    }
+    auto link = OpenDevicePort(device, baud, kKissLinkBuffer, fds_, error, now_);
+    return std::make_unique<KissPort>(std::move(link), clock_, receiveBuffer);
   }
   if (!target.empty() && target[0] == '/')
-    return OpenDevicePort(target, baud, receiveBuffer, fds_, error);
+    return OpenDevicePort(target, baud, receiveBuffer, fds_, error, now_);
   error = "bad target " + target;
   return nullptr;
 }

@@ -1,6 +1,9 @@
 // The serial ports of both backends: "COMn" looked up in a port map whose
-// targets are device paths, "tcp:HOST:PORT", "pty", "lines:FILE", "null",
-// "sim" or "sim:TRAFFICFILE". Every write is recorded in the TxLog.
+// targets are device paths, "tcp:HOST:PORT", "kiss:HOST[:PORT]" (a KISS TNC
+// on TCP, port 8001 by default), "kiss-serial:DEVICE[:BAUD]", "pty",
+// "lines:FILE", "null", "sim" or "sim:TRAFFICFILE". Every write is recorded in the TxLog.
+// Device paths, TCP and KISS targets that are missing at opening time still give a
+// port, which keeps trying to reach its device.
 #pragma once
 
 #include <functional>
@@ -15,9 +18,11 @@
 
 namespace toka {
 
-// The file descriptors of the open real ports, for the idle wait.
+// The file descriptors of the real ports that can receive now, for the
+// idle wait; live counts the real ports, attached or not.
 struct PortFds {
   std::set<int> fds;
+  int live = 0;
 };
 
 class PortSet : public Ports {

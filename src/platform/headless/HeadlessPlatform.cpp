@@ -1,5 +1,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 
+#include <poll.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -86,7 +88,22 @@ void HeadlessPlatform::checkRunEnd() {
 
 void HeadlessPlatform::idle(double maxSeconds) {
   checkRunEnd();
-  clock_.advance(maxSeconds > 0 && maxSeconds < kIdleStep ? maxSeconds : kIdleStep);
+  double step = maxSeconds > 0 && maxSeconds < kIdleStep ? maxSeconds : kIdleStep;
+  if (ports_->fds().live > 0) waitForPorts(step);
+  clock_.advance(step);
+}
+
+// With real ports the far ends run on the host's time: an idle step waits
+// for real (at most its own length) so that the run keeps pace with them.
+void HeadlessPlatform::waitForPorts(double seconds) {
+  std::vector<pollfd> p;
+  for (int fd : ports_->fds().fds) p.push_back({fd, POLLIN, 0});
+  int ms = static_cast<int>(seconds * 1000 + 0.5);
+  if (p.empty()) {
+    ::poll(nullptr, 0, ms);
+    return;
+  }
+  ::poll(p.data(), p.size(), ms);
 }
 
 std::string HeadlessPlatform::inkey() {

@@ -77,6 +77,7 @@ class HeadlessPlatform : public Platform, private Keyboard {
  private:
   std::string inkey() override;
   void checkRunEnd();
+  void waitForPorts(double seconds);
 
   Options options_;
   std::string startError_;

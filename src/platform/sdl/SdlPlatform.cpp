@@ -159,7 +159,9 @@ bool SdlPlatform::portInput() {
   if (fds.empty()) return false;
   std::vector<pollfd> p;
   for (int fd : fds) p.push_back({fd, POLLIN, 0});
-  return ::poll(p.data(), p.size(), 0) > 0;
+  if (::poll(p.data(), p.size(), 0) <= 0) return false;
+  // Only data counts: a hang-up is noticed by the port on the next pass.
+  return std::any_of(p.begin(), p.end(), [](const pollfd& f) { return f.revents & POLLIN; });
 }
 
 // Sleeps until a key, port input or the end of the wait: the window's

@@ -338,8 +338,9 @@ void SimTnc::transmit(std::string text, bool beacon, const std::string& destinat
   SentPacket packet{
       std::fmod(lastClock_, kDay), myCall_, destination, path_, std::move(text), beacon};
   ++sentCount_;
+  if (radio_) radio_(packet);
   std::string firstDigi = path_.substr(0, path_.find(','));
-  if (!firstDigi.empty() && firstDigi != "NONE" && random() < options_.echoChance) {
+  if (!radio_ && !firstDigi.empty() && firstDigi != "NONE" && random() < options_.echoChance) {
     std::string heard = path_;
     heard.insert(firstDigi.size(), "*");
     double delay =

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -55,6 +56,11 @@ class SimTnc {
   void setDay(int day) { day_ = day; }
   // Bytes from the computer, taken at the current time.
   void input(std::string_view bytes);
+  // A packet heard on the air (a monitor line), printed now.
+  void hear(const std::string& line) { monitorLine(line, elapsed_); }
+  // Hands every packet the TNC sends to a radio of its own (a KISS link)
+  // instead of the simulated channel with its digipeated echoes.
+  void setRadio(std::function<void(const SentPacket&)> radio) { radio_ = std::move(radio); }
   // Bytes that have reached the computer's side of the line by now.
   std::string takeOutput();
 
@@ -125,6 +131,7 @@ class SimTnc {
 
   std::deque<SentPacket> sent_;
   std::uint64_t sentCount_ = 0;
+  std::function<void(const SentPacket&)> radio_;
 };
 
 }  // namespace toka
