@@ -156,3 +156,24 @@ TEST(DxTable, TheDefaultTablePlacesCallsInTheirCountries) {
 
 }  // namespace
 }  // namespace toka
+
+namespace toka {
+namespace {
+
+class DxStoredTest : public testing::DecodeTest {};
+
+TEST_F(DxStoredTest, AnnouncementsWeatherAndTalkAreKeptInTheAllList) {
+  app.settings.dxCluster = true;
+  const char* lines[] = {
+      "To ALL de K1TTT: net at 2000z",
+      "WWV de VE7CC <18>:   SFI=150, A=5, K=1",
+      "WX de K1TTT: rain",
+  };
+  for (const char* t : lines) Feed(std::string("K1TTT>DX:") + t);
+  EXPECT_EQ(app.lists.allCount, 3);
+  Feed("K1TTT>DX:just chatter");
+  EXPECT_EQ(app.lists.allCount, 3) << "other lines are not kept";
+}
+
+}  // namespace
+}  // namespace toka
