@@ -27,9 +27,6 @@ void RepeatListStep(App&) {}
 void SetPositionsWindow(App&, int, int) {}
 void SetLatestWindow(App&, int, int) {}
 void DrawPositionsFrame(App&) {}
-void ShowTelemetry(App&) {}
-void ShowDxCalls(App&) {}
-void SelectDxSpotFilter(App&) {}
 void WxAlarmSettings(App&) {}
 void EnterOwnWeather(App&) {}
 void LoadNwsSites(App&) {}

@@ -8,7 +8,6 @@ void StreetsOutput(App&) {}
 void ReadWxStation(App&) {}
 void ReadDfUnit(App&) {}
 void PositionListUpdate(App&, const std::string&) {}
-void DxClusterStep(App&) {}
 void ExpireDfBearing(App&) {}
 
 }  // namespace toka

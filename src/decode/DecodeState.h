@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "decode/DxCluster.h"
 #include "map/symbols/SymbolTables.h"
 
 namespace toka {
@@ -55,6 +56,9 @@ struct DecodeState {
   // on): the time of its newest line and the pending sort.
   double lastDxMail = 0;
   bool dxMailSortDue = false;
+
+  // DX-cluster lines: the user call awaiting its location, the prefix table.
+  DxState dx;
 };
 
 }  // namespace toka

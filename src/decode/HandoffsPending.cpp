@@ -19,7 +19,6 @@ void DecodeArnav(App&, std::string&, int) {}
 
 void ScheduleWeatherReport(App&, double) {}
 void DecodeRemoteWeather(App&, const std::string&, int) {}
-void DecodeDxCluster(App&, const std::string&, int) {}
 bool WeatherAlarmHolds(App&, const std::string&) {
   return false;
 }
