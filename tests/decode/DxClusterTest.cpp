@@ -175,5 +175,15 @@ TEST_F(DxStoredTest, AnnouncementsWeatherAndTalkAreKeptInTheAllList) {
   EXPECT_EQ(app.lists.allCount, 3) << "other lines are not kept";
 }
 
+TEST_F(DxStoredTest, TalkLinesGoToTheTrafficList) {
+  app.settings.dxCluster = true;
+  Feed("K1TTT>DX:W1ABC de K2DEF: see you on 20m\x07\x07");
+  ASSERT_EQ(app.lists.trafficNewest, 1);
+  const std::string& t = app.lists.traffic[1];
+  EXPECT_NE(t.find(": see you on 20m"), std::string::npos) << t;
+  EXPECT_EQ(t.find('\x07'), std::string::npos) << "the bells are dropped";
+  EXPECT_EQ(t.substr(0, 9), "2DEF>1ABC") << "the traffic list key of sender and addressee";
+}
+
 }  // namespace
 }  // namespace toka
