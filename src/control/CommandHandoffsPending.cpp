@@ -74,8 +74,5 @@ void DigiPathDialog(App&) {}
 void FadePointEntry(App&) {}
 void DfEntry(App&) {}
 void PhgEntry(App&) {}
-bool TimesyncWaiting(const App&) {
-  return false;
-}
 
 }  // namespace toka

@@ -6,6 +6,5 @@ namespace toka {
 
 void PosRateDialog(App&) {}
 void ShowTextFile(App&, const std::string&) {}
-void WaitGpsTimeSync(App&) {}
 
 }  // namespace toka

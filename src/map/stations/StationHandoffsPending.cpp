@@ -11,7 +11,6 @@ int CheckWeatherAlarms(App&, std::string_view) {
 }
 void WriteTrackHistory(App&) {}
 void RewritePositionsLine(App&, int, const std::string&) {}
-void MarkDeviceServiced(App&) {}
 void ClearFirstAlarmDisplay(App&) {}
 
 }  // namespace toka
