@@ -49,7 +49,8 @@ void QueuePlot(App& app, int index, const std::string& record) {
 // A pending fix that got no VTG before the next fix is plotted now.
 void PlotUnfinishedPending(App& app) {
   LoopState& l = app.loop;
-  if (l.pendingPlotIndex > -1 && l.pendingPlotTime != 0) QueuePlot(app, l.pendingPlotIndex, app.lists.workRecord);
+  if (l.pendingPlotIndex > -1 && l.pendingPlotTime != 0)
+    QueuePlot(app, l.pendingPlotIndex, app.lists.workRecord);
   l.pendingPlotIndex = -1;
   l.pendingPlotTime = 0;
 }
@@ -87,7 +88,8 @@ bool DecodeGga(App& app, const std::string& line, int& p, SentenceFix& f) {
   }
   if (!StepField(app, line, q)) return true;
   const std::string_view altitude = FieldAt(line, q);
-  if (StepField(app, line, q) && !altitude.empty()) f.altitude = AltitudeText(altitude, At(line, q));
+  if (StepField(app, line, q) && !altitude.empty())
+    f.altitude = AltitudeText(altitude, At(line, q));
   return true;
 }
 

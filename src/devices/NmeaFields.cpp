@@ -71,8 +71,7 @@ bool StepField(App& app, std::string_view line, int& p) {
   if (ok) {
     p = comma + 1;
     const char next = At(line, p);
-    ok = p <= static_cast<int>(line.size()) && next != ',' && next != '*' &&
-         p <= kMaxFieldPosition;
+    ok = p <= static_cast<int>(line.size()) && next != ',' && next != '*' && p <= kMaxFieldPosition;
   }
   if (!ok) {
     PrintAt(app, 1, 60, " Can't find comma ");
