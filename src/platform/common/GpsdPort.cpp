@@ -96,7 +96,7 @@ std::unique_ptr<GpsdPort> OpenGpsdPort(const std::string& target, int receiveBuf
 
 GpsdPort::GpsdPort(std::vector<Address> addresses, int receiveBuffer, std::shared_ptr<PortFds> fds)
     : addresses_(std::move(addresses)),
-      capacity_(receiveBuffer > 0 ? static_cast<std::size_t>(receiveBuffer) : 1),
+      sentences_(receiveBuffer > 0 ? static_cast<std::size_t>(receiveBuffer) : 1),
       fds_(std::move(fds)) {
   startConnect();
 }
@@ -107,19 +107,16 @@ GpsdPort::~GpsdPort() {
 
 int GpsdPort::waiting() {
   pump();
-  return static_cast<int>(buffer_.size());
+  return static_cast<int>(sentences_.size());
 }
 
 std::string GpsdPort::read(int n) {
   pump();
-  std::size_t take = std::min(buffer_.size(), static_cast<std::size_t>(std::max(n, 0)));
-  std::string out = buffer_.substr(0, take);
-  buffer_.erase(0, take);
-  return out;
+  return sentences_.read(static_cast<std::size_t>(std::max(n, 0)));
 }
 
 std::string GpsdPort::readAll() {
-  return read(static_cast<int>(capacity_));
+  return read(static_cast<int>(sentences_.capacity()));
 }
 
 void GpsdPort::pump() {
@@ -158,8 +155,7 @@ void GpsdPort::checkConnect() {
   }
   state_ = State::Watching;
   ++connections_;
-  line_.clear();
-  skipLine_ = false;
+  sentences_.newLine();
   if (fds_) fds_->fds.insert(fd_);
 }
 
@@ -169,7 +165,7 @@ void GpsdPort::readSocket() {
   while (taken < kMaxPump) {
     ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
     if (n > 0) {
-      takeText(std::string_view(buf, static_cast<std::size_t>(n)));
+      sentences_.take(std::string_view(buf, static_cast<std::size_t>(n)));
       taken += static_cast<std::size_t>(n);
       continue;
     }
@@ -192,7 +188,7 @@ void GpsdPort::drop() {
 
 // gpsd sends one report per line: JSON objects, which stay here, and the
 // receiver's sentences, which go on as they came (line end included).
-void GpsdPort::takeText(std::string_view text) {
+void SentenceBuffer::take(std::string_view text) {
   for (char c : text) {
     if (!skipLine_) line_ += c;
     if (line_.size() > kMaxLine) {
@@ -200,13 +196,23 @@ void GpsdPort::takeText(std::string_view text) {
       skipLine_ = true;
     }
     if (c != '\n') continue;
-    if (!skipLine_ && !line_.empty() && line_[0] == '$') keepSentence(line_);
-    line_.clear();
-    skipLine_ = false;
+    if (!skipLine_ && !line_.empty() && line_[0] == '$') keep(line_);
+    newLine();
   }
 }
 
-void GpsdPort::keepSentence(const std::string& line) {
+void SentenceBuffer::newLine() {
+  line_.clear();
+  skipLine_ = false;
+}
+
+std::string SentenceBuffer::read(std::size_t n) {
+  std::string out = buffer_.substr(0, std::min(n, buffer_.size()));
+  buffer_.erase(0, out.size());
+  return out;
+}
+
+void SentenceBuffer::keep(const std::string& line) {
   if (line.size() > capacity_) return;
   while (buffer_.size() + line.size() > capacity_) {
     std::size_t end = buffer_.find('\n');

@@ -16,6 +16,28 @@
 
 namespace toka {
 
+// gpsd's output cut into lines: the receiver's sentences ("$...") are kept
+// as they came, line end included, within a capacity that drops the oldest
+// whole sentences first; JSON reports and overlong lines are dropped.
+class SentenceBuffer {
+ public:
+  explicit SentenceBuffer(std::size_t capacity) : capacity_(capacity > 0 ? capacity : 1) {}
+  void take(std::string_view text);
+  // Starts a new line (after a reconnect).
+  void newLine();
+  std::size_t size() const { return buffer_.size(); }
+  std::size_t capacity() const { return capacity_; }
+  std::string read(std::size_t n);
+
+ private:
+  void keep(const std::string& line);
+
+  std::size_t capacity_;
+  std::string line_;       // text of the line being received
+  bool skipLine_ = false;  // the line being received is too long and dropped
+  std::string buffer_;     // whole sentences waiting to be read
+};
+
 class GpsdPort : public SerialPort {
  public:
   using Clock = std::chrono::steady_clock;
@@ -49,19 +71,14 @@ class GpsdPort : public SerialPort {
   void checkConnect();
   void readSocket();
   void drop();
-  void takeText(std::string_view text);
-  void keepSentence(const std::string& line);
 
   std::vector<Address> addresses_;
   std::size_t nextAddress_ = 0;
-  std::size_t capacity_;
+  SentenceBuffer sentences_;
   std::shared_ptr<PortFds> fds_;
   int fd_ = -1;
   State state_ = State::Idle;
   Clock::time_point since_{};  // start of the connect, or of the wait after a drop
-  std::string line_;           // text of the line being received
-  bool skipLine_ = false;      // the line being received is too long and dropped
-  std::string buffer_;         // whole sentences waiting to be read
   bool dtr_ = true, rts_ = true;
   int connections_ = 0;
 };
