@@ -12,16 +12,11 @@
 namespace {
 
 // What comes out is whole lines that start with "$" and end in a line feed.
-void CheckSentences(const std::string& out, bool wholeRead) {
+void CheckSentences(const std::string& out) {
   std::size_t start = 0;
   while (start < out.size()) {
-    if (out[start] != '$' && (wholeRead || start > 0)) std::abort();
-    std::size_t end = out.find('\n', start);
-    if (end == std::string::npos) {
-      if (wholeRead) std::abort();
-      return;
-    }
-    if (end - start + 1 > 1024) std::abort();
+    const std::size_t end = out.find('\n', start);
+    if (out[start] != '$' || end == std::string::npos || end - start + 1 > 1024) std::abort();
     start = end + 1;
   }
 }
@@ -40,10 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     buffer.take(stream.substr(at, piece));
     at += piece;
     if (buffer.size() > capacity) std::abort();
-    if ((mode & 8) && step % 5 == 4) CheckSentences(buffer.read(buffer.size()), true);
+    if ((mode & 8) && step % 5 == 4) CheckSentences(buffer.read(buffer.size()));
     if ((mode & 16) && step % 7 == 6) buffer.newLine();
   }
-  CheckSentences(buffer.read(capacity), true);
+  CheckSentences(buffer.read(capacity));
   if (buffer.size() != 0) std::abort();
   return 0;
 }

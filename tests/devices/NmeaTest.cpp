@@ -151,6 +151,18 @@ TEST(NmeaDecode, FixWithoutVtgIsPlottedAfterTwoSeconds) {
   EXPECT_EQ(CourseSpeedOf(s.app.lists.plist[0]), "GGA/NUL");
 }
 
+TEST(NmeaDecode, DeferredPlotFollowsItsStationWhenTheListMoves) {
+  Station s;
+  DecodeLineAndPlot(s.app, "K1ABC>GPS:!3854.12N/07702.56W-first");
+  DecodeLineAndPlot(s.app, "W1AW>GPS:" + kGga);
+  ASSERT_EQ(s.app.loop.pendingPlotIndex, 2);
+  ASSERT_TRUE(DeletePListEntry(s.app.lists, 1));  // W1AW moves to entry 1
+  RunDeferredPlot(s.app);
+  EXPECT_EQ(s.app.lists.plistCount, 1);
+  EXPECT_EQ(Left(s.app.lists.plist[1], 10), "W1AW      ");
+  EXPECT_EQ(CommentOf(s.app.lists.plist[1]), "/raw*/GGA FIX/A=000382");
+}
+
 TEST(NmeaDecode, NextFixPlotsTheOneThatGotNoVtg) {
   Station s;
   Own(s, kGga);
