@@ -1,13 +1,11 @@
 #include "platform/common/GpsdPort.h"
 
 #include <fcntl.h>
-#include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace toka {
 namespace {
@@ -69,28 +67,8 @@ std::unique_ptr<GpsdPort> OpenGpsdPort(const std::string& target, int receiveBuf
     error = "bad target " + target + " (gpsd, gpsd:HOST or gpsd:HOST:PORT)";
     return nullptr;
   }
-  addrinfo hints{};
-  hints.ai_family = AF_UNSPEC;
-  hints.ai_socktype = SOCK_STREAM;
-  addrinfo* found = nullptr;
-  int rc = getaddrinfo(host.c_str(), port.c_str(), &hints, &found);
-  if (rc != 0) {
-    error = host + ":" + port + ": " + gai_strerror(rc);
-    return nullptr;
-  }
-  std::vector<GpsdPort::Address> addresses;
-  for (addrinfo* a = found; a && addresses.size() < kMaxAddresses; a = a->ai_next) {
-    if (a->ai_addrlen > sizeof(sockaddr_storage)) continue;
-    GpsdPort::Address addr;
-    std::memcpy(&addr.addr, a->ai_addr, a->ai_addrlen);
-    addr.len = a->ai_addrlen;
-    addresses.push_back(addr);
-  }
-  freeaddrinfo(found);
-  if (addresses.empty()) {
-    error = host + ":" + port + ": no address";
-    return nullptr;
-  }
+  std::vector<StreamAddress> addresses = ResolveStream(host, port, kMaxAddresses, error);
+  if (addresses.empty()) return nullptr;
   return std::make_unique<GpsdPort>(std::move(addresses), receiveBuffer, std::move(fds));
 }
 

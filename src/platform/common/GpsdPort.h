@@ -5,14 +5,13 @@
 // sentences make room, so a slow reader always finds the newest fix.
 #pragma once
 
-#include <sys/socket.h>
-
 #include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/common/PortSet.h"
+#include "platform/common/StreamAddress.h"
 
 namespace toka {
 
@@ -41,10 +40,7 @@ class SentenceBuffer {
 class GpsdPort : public SerialPort {
  public:
   using Clock = std::chrono::steady_clock;
-  struct Address {
-    sockaddr_storage addr{};
-    socklen_t len = 0;
-  };
+  using Address = StreamAddress;
 
   GpsdPort(std::vector<Address> addresses, int receiveBuffer, std::shared_ptr<PortFds> fds);
   ~GpsdPort() override;

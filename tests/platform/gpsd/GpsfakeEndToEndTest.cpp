@@ -53,10 +53,14 @@ class Gpsfake {
   Gpsfake(const Gpsfake&) = delete;
   Gpsfake& operator=(const Gpsfake&) = delete;
 
+  // SIGTERM first; whatever of the group is left after 5 s (gpsfake busy
+  // starting its gpsd, or the gpsd it leaves behind) is killed.
   void stop() {
     if (pid_ <= 0) return;
     kill(-pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
+    WaitFor([&] { return waitpid(pid_, nullptr, WNOHANG) != 0; }, 5);
+    kill(-pid_, SIGKILL);
+    waitpid(pid_, nullptr, WNOHANG);
     pid_ = -1;
   }
 
@@ -109,8 +113,11 @@ TEST(GpsdEndToEnd, OwnStationFollowsGpsdAcrossARestart) {
   gpsd->stop();
   RunUntil(app, 2, [] { return false; });
   app.lists.plist[0] = Fit("N0CALL-9", 80);
+  app.loop.pendingPlotTime = 0;  // and no fix waiting for its plot
+  app.loop.pendingPlotIndex = -1;
+  const double simStart = platform.elapsed();
   RunUntil(app, 2, [] { return false; });
-  EXPECT_EQ(OwnPosition(app), Space(18));
+  EXPECT_EQ(OwnPosition(app), Space(18)) << platform.elapsed() - simStart << " s simulated";
 
   // gpsd is back: the port connects again and the fixes keep coming.
   gpsd = std::make_unique<Gpsfake>(port, log);
