@@ -129,7 +129,7 @@ void DecodeVtg(App& app, const std::string& line, int s, const std::string& call
   DevicesState& d = app.dev;
   LoopState& l = app.loop;
   if (d.nmeaDecoded) d.goodFix = true;
-  const int i = FindInPList(app.lists, callField);
+  const int i = RTrimView(callField).empty() ? -1 : FindInPList(app.lists, callField);
   const Single now = S(app.plat.clock().timer());
   if (i < 0 || i != l.pendingPlotIndex || l.pendingPlotTime == 0 ||
       Elapsed(now, l.pendingPlotTime) >= kVtgWindow)
