@@ -34,8 +34,5 @@ void LoadNwsData(App&, const std::string&) {}
 void FadePointEntry(App&) {}
 void DfEntry(App&) {}
 void PhgEntry(App&) {}
-bool TimesyncWaiting(const App&) {
-  return false;
-}
 
 }  // namespace toka

@@ -4,6 +4,5 @@
 
 namespace toka {
 
-void WaitGpsTimeSync(App&) {}
 
 }  // namespace toka

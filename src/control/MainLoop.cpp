@@ -41,7 +41,13 @@ bool DeferredPlotDue(const App& app, Single now) {
 
 void RunDeferredPlot(App& app) {
   LoopState& l = app.loop;
-  app.lists.currentPList = l.pendingPlotIndex;
+  StationLists& lists = app.lists;
+  const std::string call = Left(lists.workRecord, 10);
+  const int i = l.pendingPlotIndex;
+  // The P-List may have moved since the fix was made (rotation, deletion):
+  // the record goes to its own station, wherever that is now.
+  const bool moved = i >= 0 && (i > lists.plistCount || Left(lists.plist[i], 10) != call);
+  lists.currentPList = moved ? FindInPList(lists, call) : i;
   l.pendingPlotIndex = -1;
   app.lists.plotBuffer = app.lists.workRecord;
   PositionListUpdate(app, " Pos");

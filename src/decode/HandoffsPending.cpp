@@ -6,17 +6,6 @@
 
 namespace toka {
 
-bool OwnReplotPending(App&) {
-  return false;
-}
-void DecodeNmea(App&, const std::string&, const std::string&) {}
-int LastNmeaStation(App&) {
-  return -1;
-}
-void ConvertGgaFormat(App&, std::string&, int) {}
-void DecodeStationNmea(App&, std::string&, int) {}
-void DecodeArnav(App&, std::string&, int) {}
-
 void ScheduleWeatherReport(App&, double) {}
 void DecodeRemoteWeather(App&, const std::string&, int) {}
 bool WeatherAlarmHolds(App&, const std::string&) {

@@ -36,7 +36,8 @@ bool PreHeaderSteps(App& app, std::string& line) {
     // rejects the line ("No>:").
     if (!OwnReplotPending(app)) app.lists.currentPList = 0;
     DecodeNmea(app, line, Left(app.lists.plist[0], 10));
-  } else if (line.starts_with("$GPVTG,")) {
+  } else if (line.starts_with("$") && Mid(line, 4, 4) == "VTG,") {
+    // A VTG from any talker (GP, GN, GL, ...) on a line of its own.
     app.lists.packetTag = "LN2:";
     const int i = LastNmeaStation(app);
     app.lists.currentPList = i;

@@ -78,6 +78,8 @@ TEST(MainLoop, DeferredPlotRunsOnceFromThePass) {
   App app(p);
   app.loop.lastHousekeeping = Now(p);
   StoreRecord(app.lists.workRecord, "W1AW      ", 80);
+  app.lists.plistCount = 3;  // the fix belongs to entry 3
+  StoreRecord(app.lists.plist[3], "W1AW      ", 80);
   app.loop.pendingPlotIndex = 3;
   app.loop.pendingPlotTime = Now(p);
   RunPasses(app, p, 1.5);

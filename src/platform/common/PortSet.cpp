@@ -7,6 +7,7 @@
 #include "platform/common/AsciiUpper.h"
 #include "platform/common/BufferedPort.h"
 #include "platform/common/FdPort.h"
+#include "platform/common/GpsdPort.h"
 #include "platform/common/LinesPort.h"
 #include "platform/common/ProgramSettings.h"
 #include "platform/kiss/KissPort.h"
@@ -166,6 +167,8 @@ std::unique_ptr<SerialPort> PortSet::openTarget(const std::string& com, const st
     }
     return port;
   }
+  if (target == "gpsd" || target.rfind("gpsd:", 0) == 0)
+    return OpenGpsdPort(target, receiveBuffer, fds_, error);
   if (target.rfind("tcp:", 0) == 0) {
     std::string host, port;
     if (!SplitHostPort(target.substr(4), "", host, port)) {
