@@ -21,11 +21,14 @@ TEST(StateDump, SectionsInOrderWithTimersAndView) {
   app.map.view.cursorLat = 38.25f;
   app.map.view.cursorLon = 77.5f;
   app.settings.mapRange = 64;
+  app.tnc.packetsReceived = 42;
+  app.tnc.overflows = 3;
   std::string d = StateDump(app);
 
-  const char* order[] = {"[PLIST]", "[LATEST]",    "[RAWHDR]",  "[HEARD]",    "[ALL]",
-                         "[TRACK]", "[BULLETINS]", "[TRAFFIC]", "[INCOMING]", "[OUTGOING]",
-                         "[VIEW]",  "[MARKERS]",   "[MAPVIEW]", "[TIMERS]",   "[SETTINGS]"};
+  const char* order[] = {"[PLIST]",    "[LATEST]",   "[RAWHDR]",    "[HEARD]",
+                         "[ALL]",      "[TRACK]",    "[BULLETINS]", "[TRAFFIC]",
+                         "[INCOMING]", "[OUTGOING]", "[VIEW]",      "[MARKERS]",
+                         "[MAPVIEW]",  "[TIMERS]",   "[TNC]",       "[SETTINGS]"};
   ASSERT_EQ(d.find("[PLIST]"), 0u);
   size_t at = 0;
   for (const char* s : order) {
@@ -45,6 +48,7 @@ TEST(StateDump, SectionsInOrderWithTimersAndView) {
   EXPECT_NE(d.find("last_housekeeping=43200.5 pending_plot_time=0 pending_plot_index=7"),
             std::string::npos);
   EXPECT_NE(d.find("display=\"EGA\""), std::string::npos);
+  EXPECT_NE(d.find("[TNC]\npackets_received=42 overflows=3\n"), std::string::npos);
 }
 
 }  // namespace
