@@ -13,9 +13,6 @@ TransmitTimes TransmitStatus(const App& app) {
 }
 void SetLastTransmitTime(App&, Single) {}
 void ShowTransmitNotice(App&) {}
-std::string QueuedQueryText(const App&) {
-  return "?TOKA?";
-}
 void ConverseMode(App&) {}
 void TransmitNowCommand(App&) {}
 void NetconCommand(App&) {}

@@ -145,7 +145,7 @@ TEST(SendTncText, ControlCharactersFromPacketsNeverReachTheTnc) {
   };
   for (const auto& c : cases) {
     Station s;
-    SendTncText(s.app, c.in);
+    SendTncText(s.app, AirText(c.in));
     EXPECT_EQ(s.tnc->written(), c.out);
   }
 }
