@@ -8,6 +8,7 @@
 #include "control/App.h"
 #include "control/Commands.h"
 #include "control/ConfigFields.h"
+#include "control/Control.h"
 #include "control/Hooks.h"
 #include "control/Prompt.h"
 #include "core/Text.h"
@@ -189,8 +190,7 @@ bool WriteConfigFile(App& app, const std::string& name) {
   if (ok) ok = fs.replace(temp, name);
   if (!ok) {
     fs.remove(temp);
-    app.err.lastError = kErrDeviceIo;
-    app.err.fileContext = name;
+    ReportWriteFailure(app, name);
   }
   return ok;
 }

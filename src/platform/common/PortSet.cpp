@@ -107,7 +107,7 @@ bool PortSet::assign(const std::string& name, const std::string& device) {
   std::string key = PortKey(name);
   if (key.empty() || device.empty()) return false;
   targets_[key] = device;
-  if (settingsHome_.empty()) return false;
+  if (settingsHome_.empty()) return true;  // nothing to keep
   ProgramSettings settings;
   settings.load(settingsHome_);
   settings.ports[key] = device;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/common/HostFile.h"
+
 namespace toka {
 namespace {
 
@@ -16,12 +18,6 @@ std::filesystem::path HomeOf(const std::string& home) {
   std::error_code ec;
   auto cwd = std::filesystem::current_path(ec);
   return ec ? std::filesystem::path(".") : cwd;
-}
-
-bool WriteText(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  return static_cast<bool>(out);
 }
 
 }  // namespace
@@ -124,9 +120,9 @@ bool HeadlessPlatform::writeDump(KeyStep::Kind kind, const std::string& path) {
     case KeyStep::Kind::Shot:
       return framebuffer_.writePng(path);
     case KeyStep::Kind::Text:
-      return WriteText(path, framebuffer_.textDump());
+      return WriteHostFile(path, framebuffer_.textDump());
     case KeyStep::Kind::State:
-      return WriteText(path, stateDump());
+      return WriteHostFile(path, stateDump());
     default:
       return false;
   }
@@ -144,8 +140,8 @@ bool HeadlessPlatform::writeEndDumps() {
   dump(options_.screenshot, [&] { return writeDump(KeyStep::Kind::Shot, options_.screenshot); });
   dump(options_.textDump, [&] { return writeDump(KeyStep::Kind::Text, options_.textDump); });
   dump(options_.stateDump, [&] { return writeDump(KeyStep::Kind::State, options_.stateDump); });
-  dump(options_.txLog, [&] { return WriteText(options_.txLog, txLog_.text()); });
-  dump(options_.soundLog, [&] { return WriteText(options_.soundLog, soundLog_.text()); });
+  dump(options_.txLog, [&] { return WriteHostFile(options_.txLog, txLog_.text()); });
+  dump(options_.soundLog, [&] { return WriteHostFile(options_.soundLog, soundLog_.text()); });
   return ok;
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/common/HostFile.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlSound.h"
@@ -26,12 +27,6 @@ int FitScale(int height) {
   return std::max(1, s);
 }
 
-bool WriteText(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  return static_cast<bool>(out);
-}
-
 }  // namespace
 
 SdlPlatform::SdlPlatform(const Options& options)
@@ -40,6 +35,8 @@ SdlPlatform::SdlPlatform(const Options& options)
       files_(options.home) {
   auto now = [this] { return clock_.elapsed(); };
   ports_ = std::make_unique<PortSet>(clock_, now, options.ports, txLog_);
+  // The program's own handlers take SIGINT and SIGTERM (Signals.h).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error_ = SDL_GetError();
     sound_ = std::make_unique<SdlSound>(soundLog_, now);
@@ -165,13 +162,11 @@ void SdlPlatform::idle(double maxSeconds) {
   if (!keys_.empty()) return;
   double end = clock_.elapsed() + std::clamp(maxSeconds, 0.0, 1.0);
   for (;;) {
-    if (portInput()) return;
+    if (portInput() || StopRequested()) return;
     double left = end - clock_.elapsed();
     if (left <= 0) return;
-    // With ports open, wake now and then to look at them; else the wait
-    // for a window event is all.
-    int ms = static_cast<int>(left * 1000) + 1;
-    if (!ports_->fds().fds.empty()) ms = std::min(ms, kWaitSliceMs);
+    // Wake now and then to look at the ports and for a stop request.
+    int ms = std::min(static_cast<int>(left * 1000) + 1, kWaitSliceMs);
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, ms)) {
       bool key = handle(e);
@@ -190,11 +185,11 @@ bool SdlPlatform::writeEndDumps() {
   };
   const Options& o = options_;
   if (!o.screenshot.empty()) check(o.screenshot, framebuffer_.writePng(o.screenshot));
-  if (!o.textDump.empty()) check(o.textDump, WriteText(o.textDump, framebuffer_.textDump()));
+  if (!o.textDump.empty()) check(o.textDump, WriteHostFile(o.textDump, framebuffer_.textDump()));
   if (!o.stateDump.empty())
-    check(o.stateDump, WriteText(o.stateDump, dumper_ ? dumper_() : std::string()));
-  if (!o.txLog.empty()) check(o.txLog, WriteText(o.txLog, txLog_.text()));
-  if (!o.soundLog.empty()) check(o.soundLog, WriteText(o.soundLog, soundLog_.text()));
+    check(o.stateDump, WriteHostFile(o.stateDump, dumper_ ? dumper_() : std::string()));
+  if (!o.txLog.empty()) check(o.txLog, WriteHostFile(o.txLog, txLog_.text()));
+  if (!o.soundLog.empty()) check(o.soundLog, WriteHostFile(o.soundLog, soundLog_.text()));
   return ok;
 }
 
