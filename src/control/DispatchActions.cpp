@@ -74,9 +74,7 @@ void Quit(App& app) {
     ReturnToMap(app);
     return;
   }
-  RestoreTncOnQuit(app);
-  SaveBackup(app);
-  RequestQuit(app);
+  QuitConfirmed(app);
 }
 
 // Space also switches off the symbol filter, the borders and hierarchy
@@ -237,6 +235,12 @@ void RunSimple(App& app, KeyAction action) {
 }
 
 }  // namespace
+
+void QuitConfirmed(App& app) {
+  RestoreTncOnQuit(app);
+  SaveBackup(app);
+  RequestQuit(app);
+}
 
 void RunKeyCommand(App& app, const KeyCommand& c) {
   switch (c.action) {

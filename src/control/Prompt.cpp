@@ -34,7 +34,7 @@ std::string WaitMenuKey(App& app) {
     std::string key = app.plat.keyboard().inkey();
     if (key.empty()) key = MouseMenuKey(app);
     if (!key.empty()) return key;
-    if (Elapsed(start, clock.timer()) > kMenuWait) return "";
+    if (Elapsed(start, clock.timer()) > kMenuWait || app.plat.stopRequested()) return "";
     app.plat.idle(kPollIdle);
   }
 }
@@ -81,6 +81,8 @@ std::string InputLine(App& app, std::string_view question) {
   d.print(question, false);
   std::string line;
   for (;;) {
+    // Asked to end: every question takes its empty answer.
+    if (app.plat.stopRequested()) return "";
     std::string key = app.plat.keyboard().inkey();
     if (key.empty()) {
       app.plat.idle(kPollIdle);

@@ -15,6 +15,7 @@
 #include "platform/common/DosFileSystem.h"
 #include "platform/common/PortSet.h"
 #include "platform/common/PosixShell.h"
+#include "platform/common/Signals.h"
 #include "platform/common/SoundLog.h"
 #include "platform/common/TxLog.h"
 #include "platform/display/Framebuffer.h"
@@ -57,9 +58,11 @@ class HeadlessPlatform : public Platform, private Keyboard {
   Shell& shell() override { return *shell_; }
   std::string commandLine() const override { return options_.commandLine; }
   void idle(double maxSeconds) override;
+  bool stopRequested() override { return stop_ || StopRequested(); }
   void setStateDumper(std::function<std::string()> dumper) override { dumper_ = std::move(dumper); }
 
   // For tests and dumps.
+  void requestStop() { stop_ = true; }  // as a termination signal does
   Framebuffer& framebuffer() { return framebuffer_; }
   SimClock& simClock() { return clock_; }
   PortSet& portSet() { return *ports_; }
@@ -97,6 +100,7 @@ class HeadlessPlatform : public Platform, private Keyboard {
   bool hadScript_ = false;
   bool ended_ = false;
   int idleKeyPolls_ = 0;
+  bool stop_ = false;
 };
 
 // Framebuffer options for a display choice ("ega", "cga", "mono").
