@@ -67,7 +67,7 @@ ErrorAction RaiseError(App& app, int code) {
   return ErrorAction::Fatal;
 }
 
-void ReportWriteFailure(App& app, const std::string& name) {
+void ReportFileFailure(App& app, const std::string& name) {
   app.err.fileContext = name;
   RaiseError(app, kErrDeviceIo);
   Show(app, name);

@@ -56,7 +56,7 @@ bool ChoosePortDevice(App& app, const std::string& port) {
   int n = static_cast<int>(Val(answer));
   std::string device = answer;
   if (n >= 1 && n <= rows && answer == Str(n).substr(1)) device = found[static_cast<size_t>(n - 1)];
-  if (!ports.assign(port, device)) ReportWriteFailure(app, "toka.ini");
+  if (!ports.assign(port, device)) ReportFileFailure(app, "toka.ini");
   return ports.mapped(port);
 }
 

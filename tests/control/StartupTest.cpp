@@ -197,6 +197,24 @@ TEST(Startup, FirstScreenAndSuspendedNotice) {
             std::string::npos);
 }
 
+// A configuration that is there but cannot be read is reported, and the
+// first-run dialog does not run over it.
+TEST(Startup, UnreadableConfigurationIsReportedNotReplaced) {
+  ScratchHome home;
+  home.copyData();
+  std::filesystem::remove(std::filesystem::path(home.path()) / "CFIG66a.TOK");
+  std::filesystem::create_directory(std::filesystem::path(home.path()) / "CFIG66a.TOK");
+  HeadlessPlatform::Options o = test::OptionsFor(home);
+  o.keys = "W1NEW{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}";
+  Station st(o);
+  ASSERT_TRUE(Startup(st.app));
+  EXPECT_FALSE(st.app.settings.firstRun);
+  EXPECT_EQ(st.app.settings.ownCall, "");
+  EXPECT_EQ(st.app.err.lastError, 57);
+  EXPECT_NE(st.text().find("  I/O-glitch-\\CFIG66a.TOK"), std::string::npos) << st.text();
+  EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(home.path()) / "CFIG66a.TOK"));
+}
+
 int RunToka(const std::string& args) {
   std::string cmd = std::string(TOKA_BINARY_DIR) + "/toka --headless " + args + " 2>/dev/null";
   int status = std::system(cmd.c_str());
