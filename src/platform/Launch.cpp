@@ -86,6 +86,7 @@ bool Launch::startHeadless(const CommandLine& cl, const std::string& home,
   o.stateDump = cl.stateDump;
   o.txLog = cl.txLog;
   o.soundLog = cl.soundLog;
+  o.recordSound = !cl.soundLog.empty();
   o.runShell = true;
   auto p = std::make_unique<HeadlessPlatform>(o);
   if (!p->startError().empty()) {

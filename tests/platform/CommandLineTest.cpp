@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/CommandLine.h"
-#include "support/TempDir.h"
+#include "platform/Launch.h"
 #include "platform/common/HomeDir.h"
 #include "platform/common/ProgramSettings.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "support/TempDir.h"
 
 namespace toka {
 namespace {
@@ -132,6 +134,31 @@ TEST(HomeDir, PicksGivenThenMapListFolderThenUserData) {
   dir.write("share/toka/MAPS/a.map", "changed");
   EXPECT_EQ(ChooseHomeFrom("", dir.path() / "plain", user, dir.path() / "installed", error), user);
   EXPECT_EQ(dir.read("share/toka/MAPS/a.map"), "changed");
+}
+
+}  // namespace
+}  // namespace toka
+
+namespace toka {
+namespace {
+
+// Tones are kept in memory only when a sound log asks for them, so that a
+// long run does not grow.
+TEST(Launch, TonesAreKeptOnlyForASoundLog) {
+  for (bool log : {false, true}) {
+    SCOPED_TRACE(log);
+    test::TempDir dir;
+    std::vector<std::string> args = {"toka", "--headless", "--home", dir.path().string()};
+    if (log) args.insert(args.end(), {"--sound-log", dir.file("snd.log")});
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    Launch launch;
+    ASSERT_TRUE(launch.start(static_cast<int>(argv.size()), argv.data()));
+    auto& p = dynamic_cast<HeadlessPlatform&>(launch.platform());
+    p.sound().tone(800, 3);
+    p.sound().beep();
+    EXPECT_EQ(p.soundLog().events().size(), log ? 2u : 0u);
+  }
 }
 
 }  // namespace

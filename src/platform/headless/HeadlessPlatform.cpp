@@ -40,6 +40,7 @@ HeadlessPlatform::HeadlessPlatform(const Options& options)
       clock_(options.clock),
       sound_(soundLog_, [this] { return clock_.elapsed(); }),
       files_(HomeOf(options.home)) {
+  soundLog_.record(options.recordSound);
   if (!clock_.ok()) startError_ = "bad clock start \"" + options.clock + "\" (MM-DD-YYYY HH:MM:SS)";
   ports_ = std::make_unique<PortSet>(
       clock_, [this] { return clock_.elapsed(); }, options.ports, txLog_);

@@ -33,6 +33,7 @@ SdlPlatform::SdlPlatform(const Options& options)
     : options_(options),
       framebuffer_(FramebufferOptions(options.display, options.maxRows, options.fontDir)),
       files_(options.home) {
+  soundLog_.record(!options.soundLog.empty());
   auto now = [this] { return clock_.elapsed(); };
   ports_ = std::make_unique<PortSet>(clock_, now, options.ports, txLog_);
   // The program's own handlers take SIGINT and SIGTERM (Signals.h).
