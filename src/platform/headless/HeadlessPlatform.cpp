@@ -44,6 +44,7 @@ HeadlessPlatform::HeadlessPlatform(const Options& options)
   if (!clock_.ok()) startError_ = "bad clock start \"" + options.clock + "\" (MM-DD-YYYY HH:MM:SS)";
   ports_ = std::make_unique<PortSet>(
       clock_, [this] { return clock_.elapsed(); }, options.ports, txLog_);
+  ports_->playDemoFrom(HomeOf(options.home).string());
   if (options.runShell)
     shell_ = std::make_unique<PosixShell>();
   else

@@ -36,6 +36,7 @@ SdlPlatform::SdlPlatform(const Options& options)
   soundLog_.record(!options.soundLog.empty());
   auto now = [this] { return clock_.elapsed(); };
   ports_ = std::make_unique<PortSet>(clock_, now, options.ports, txLog_);
+  ports_->playDemoFrom(options.home);
   // The program's own handlers take SIGINT and SIGTERM (Signals.h).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
