@@ -1,6 +1,7 @@
 // ShowMap and ReDraw: what a redraw puts on the screen, the map page, a key
 // that cuts the painting short, and the MAPcmds and FEATURES menus.
 #include "control/CommandHandoffs.h"
+#include "control/Commands.h"
 #include "map/MapFiles.h"
 #include "map/MapFixture.h"
 #include "map/MapView.h"
@@ -78,7 +79,7 @@ TEST_F(RedrawTest, TwoPagesKeepTheMapOnPageOne) {
   app.screen.screenMode = "POSITS";
   app.map.bordersMode = true;
   screen.Forget();
-  MapKey(app, " ");
+  RunCommandKey(app, " ");
   EXPECT_EQ(screen.visiblePage(), 1);
   EXPECT_EQ(app.screen.screenMode, "MAP");
   EXPECT_FALSE(app.map.bordersMode);
@@ -88,12 +89,12 @@ TEST_F(RedrawTest, TwoPagesKeepTheMapOnPageOne) {
   screen.setPages(0, 0);
   app.screen.shownPage = 0;
   MarkMapForRedraw(app);
-  MapKey(app, " ");
+  RunCommandKey(app, " ");
   EXPECT_TRUE(screen.Printed("ReDrawing"));
 }
 
 TEST_F(RedrawTest, ThreeDAddsTheAltitudeScale) {
-  MapKey(app, "y");
+  RunCommandKey(app, "y");
   EXPECT_TRUE(app.map.view.threeD);
   EXPECT_EQ(Row(3).substr(73), "ALT(ft)");
   EXPECT_EQ(Row(21).substr(73), "      0");
@@ -113,21 +114,21 @@ TEST_F(RedrawTest, AltmapSwapsToTheEarlierMapAndLockHoldsIt) {
   ASSERT_EQ(app.map.current, 3);
   ASSERT_EQ(app.map.alternate, 2);
   Keys("A");
-  MapKey(app, "M");
+  RunCommandKey(app, "M");
   EXPECT_EQ(app.map.current, 2);
   EXPECT_EQ(app.map.slots[app.map.currentSlot].name, "DC.MAP");
 
   Keys("L");
-  MapKey(app, "M");
+  RunCommandKey(app, "M");
   EXPECT_EQ(app.map.view.lock, app.map.currentSlot);
   const int locked = app.map.currentSlot;
-  MapKey(app, Ext(73));  // a range where the world map would be chosen
-  MapKey(app, Ext(73));
-  MapKey(app, Ext(73));
+  RunCommandKey(app, Ext(73));  // a range where the world map would be chosen
+  RunCommandKey(app, Ext(73));
+  RunCommandKey(app, Ext(73));
   EXPECT_EQ(app.map.currentSlot, locked);
   EXPECT_EQ(screen.Of("box").back().colour, 15) << "the locked frame comes last";
   Keys("L");
-  MapKey(app, "M");
+  RunCommandKey(app, "M");
   EXPECT_EQ(app.map.view.lock, -1);
   EXPECT_EQ(screen.Of("box").back().colour, 0);
 }
@@ -172,7 +173,7 @@ TEST_F(RedrawTest, BordersShowTheLargerMapsAndF3F4MoveTheThreshold) {
   ShowMap(app);
   screen.Forget();
   Keys("B");
-  MapKey(app, "M");
+  RunCommandKey(app, "M");
   EXPECT_TRUE(app.map.bordersMode);
   // The threshold is brought down to half the view range.
   EXPECT_DOUBLE_EQ(app.screen.borderThreshold, 32);
@@ -187,14 +188,14 @@ TEST_F(RedrawTest, BordersShowTheLargerMapsAndF3F4MoveTheThreshold) {
   // Only the small map's corner is on the screen for its name.
   EXPECT_EQ(Row(18), Space(49) + "TINY.MAP");
 
-  MapKey(app, Ext(61));
+  RunCommandKey(app, Ext(61));
   EXPECT_DOUBLE_EQ(app.screen.borderThreshold, 16);
-  MapKey(app, Ext(62));
+  RunCommandKey(app, Ext(62));
   EXPECT_DOUBLE_EQ(app.screen.borderThreshold, 32);
   EXPECT_TRUE(screen.Printed("ReDrawing")) << "F4 redraws the map";
 
   Keys("H");
-  MapKey(app, "M");
+  RunCommandKey(app, "M");
   int filled = 0;
   for (auto& b : screen.Of("fbox")) filled += b.x1 < 320 && b.x2 > 320 && b.y1 < 175 && b.y2 > 175;
   EXPECT_EQ(filled, 3) << "the hierarchy fills the maps below 4096";
