@@ -117,6 +117,12 @@ bool Startup(App& app) {
     FirstRunSetup(app);
   }
   if (!LoadMaps(app)) return false;
+  // The map redraw found no map file at all and stopped the program: its
+  // notice stays on the screen alone.
+  if (app.loop.quit) {
+    app.loop.exitStatus = kStopStatus;
+    return false;
+  }
 
   app.lists.hooked = -1;
   OpenLinks(app);
