@@ -93,6 +93,29 @@ TEST_F(RedrawTest, TwoPagesKeepTheMapOnPageOne) {
   EXPECT_TRUE(screen.Printed("ReDrawing"));
 }
 
+// Tint on the 640x350 display: the text background is the screen
+// background, so the whole map, text cells and labels included, shows white
+// in the screenshot; switched off it is black again.
+TEST_F(RedrawTest, TintLightsTheWholeMapBackground) {
+  ShowMap(app);
+  const Framebuffer& fb = station.platform.framebuffer();
+  auto shownWhite = [&fb] {
+    int n = 0;
+    for (int i = 0; i < 640 * 350; ++i) n += fb.rgb(fb.visiblePixels()[i]) == 0xFFFFFF;
+    return n;
+  };
+  ASSERT_LT(shownWhite(), 640 * 350 / 10);
+  Keys("T");
+  FeatureMenu(app);
+  ASSERT_TRUE(app.map.features.tint);
+  EXPECT_GT(shownWhite(), 640 * 350 * 8 / 10);
+  EXPECT_EQ(fb.rgb(0), 0xFFFFFFu) << "palette entry 0 shows the background";
+  Keys("T");
+  FeatureMenu(app);
+  EXPECT_EQ(fb.rgb(0), 0x000000u);
+  EXPECT_LT(shownWhite(), 640 * 350 / 10);
+}
+
 TEST_F(RedrawTest, ThreeDAddsTheAltitudeScale) {
   RunCommandKey(app, "y");
   EXPECT_TRUE(app.map.view.threeD);
