@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "platform/common/Signals.h"
 #include "support/TempDir.h"
@@ -51,21 +53,27 @@ TEST(Signals, EachStopSignalEndsTheRunThroughTheQuitPathWithinASecond) {
       {"HUP headless", SIGHUP, "--headless --run-for 100000000"},
       {"TERM window", SIGTERM, ""},
   };
+  // All runs start together and are well under way when the signal comes.
+  std::vector<std::unique_ptr<test::TempDir>> dirs;
+  std::vector<pid_t> pids;
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    test::TempDir dir;
-    std::filesystem::copy(std::string(TOKA_SOURCE_DIR) + "/data", dir.path() / "home",
+    auto dir = std::make_unique<test::TempDir>();
+    std::filesystem::copy(std::string(TOKA_SOURCE_DIR) + "/data", dir->path() / "home",
                           std::filesystem::copy_options::recursive);
-    dir.write("home/RESTORE.TNC", "title\r\nMYCALL RESTORED\r\n");
+    dir->write("home/RESTORE.TNC", "title\r\nMYCALL RESTORED\r\n");
     const std::string env =
         c.build.empty() ? "DISPLAY=:0 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " : "";
-    pid_t pid = Start("exec env " + env + std::string(TOKA_BINARY_DIR) + "/toka " + c.build +
-                      " --home " + dir.file("home") + " --port COM1=null --tx-log " +
-                      dir.file("tx.log") + " 2>/dev/null");
-    std::this_thread::sleep_for(1s);
-    kill(pid, c.sig);
-    EXPECT_EQ(WaitFor(pid, 1000ms), 0);
-    EXPECT_NE(dir.read("tx.log").find("MYCALL RESTORED<CR>"), std::string::npos);
+    pids.push_back(Start("exec env " + env + std::string(TOKA_BINARY_DIR) + "/toka " + c.build +
+                         " --home " + dir->file("home") + " --port COM1=null --tx-log " +
+                         dir->file("tx.log") + " 2>/dev/null"));
+    dirs.push_back(std::move(dir));
+  }
+  std::this_thread::sleep_for(2s);
+  for (size_t i = 0; i < pids.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    kill(pids[i], cases[i].sig);
+    EXPECT_EQ(WaitFor(pids[i], 1000ms), 0);
+    EXPECT_NE(dirs[i]->read("tx.log").find("MYCALL RESTORED<CR>"), std::string::npos);
   }
 }
 
