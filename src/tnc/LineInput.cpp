@@ -83,7 +83,8 @@ std::string ReadTncLine(App& app, Single timeout) {
   double start = clock.timer();
   std::string line;
   for (;;) {
-    if (Since(app, start) >= timeout) {
+    // A stop request ends the wait as the time-out does.
+    if (Since(app, start) >= timeout || app.plat.stopRequested()) {
       SkipOverlongRest(t);
       line.swap(t.partial);
       t.partial.clear();

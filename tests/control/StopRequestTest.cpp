@@ -47,6 +47,7 @@ TEST(StopRequest, NoWaitOutlastsIt) {
       {"quit confirmation", [](App& a) { EXPECT_FALSE(ConfirmQuit(a)); }},
       {"pause", [](App& a) { Pause(a, 30); }},
       {"TNC terminal", [](App& a) { TncTerminal(a, "T", ""); }},
+      {"TNC line", [](App& a) { ReadTncLine(a, 5); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

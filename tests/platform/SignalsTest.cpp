@@ -62,7 +62,10 @@ TEST(Signals, EachStopSignalEndsTheRunThroughTheQuitPathWithinASecond) {
                           std::filesystem::copy_options::recursive);
     dir->write("home/RESTORE.TNC", "title\r\nMYCALL RESTORED\r\n");
     const std::string env =
-        c.build.empty() ? "DISPLAY=:0 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " : "";
+        c.build.empty() ? "DISPLAY=:0 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
+                          "LSAN_OPTIONS=suppressions=" +
+                              std::string(TOKA_SOURCE_DIR) + "/tests/platform/sdl-leaks.supp "
+                        : "";
     pids.push_back(Start("exec env " + env + std::string(TOKA_BINARY_DIR) + "/toka " + c.build +
                          " --home " + dir->file("home") + " --port COM1=null --tx-log " +
                          dir->file("tx.log") + " 2>/dev/null"));
