@@ -18,6 +18,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The program ends within a second; the sanitizer build, whose exit scans
+// for leaks, is given more on a loaded machine.
+#ifdef __SANITIZE_ADDRESS__
+constexpr auto kEndLimit = 3000ms;
+#else
+constexpr auto kEndLimit = 1000ms;
+#endif
+
 // Starts "sh -c command" and returns its process id.
 pid_t Start(const std::string& command) {
   pid_t pid = fork();
@@ -75,7 +83,7 @@ TEST(Signals, EachStopSignalEndsTheRunThroughTheQuitPathWithinASecond) {
   for (size_t i = 0; i < pids.size(); ++i) {
     SCOPED_TRACE(cases[i].name);
     kill(pids[i], cases[i].sig);
-    EXPECT_EQ(WaitFor(pids[i], 1000ms), 0);
+    EXPECT_EQ(WaitFor(pids[i], kEndLimit), 0);
     EXPECT_NE(dirs[i]->read("tx.log").find("MYCALL RESTORED<CR>"), std::string::npos);
   }
 }
