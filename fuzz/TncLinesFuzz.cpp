@@ -26,7 +26,7 @@ void Check(bool ok) {
 
 void CheckBounds(const toka::App& app) {
   Check(app.tnc.partial.size() <= static_cast<std::size_t>(toka::kMaxTncLine));
-  Check(app.lists.viewNext >= 0 && app.lists.viewNext < toka::kViewRingSize);
+  Check(app.lists.viewNext >= 0 && app.lists.viewNext < toka::kViewRing);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Text.h"
+#include "tnc/AirText.h"
 
 namespace toka {
 
@@ -40,7 +41,8 @@ TransmitTimes TransmitStatus(const App& app);
 void SetLastTransmitTime(App& app, Single t);
 void ShowTransmitNotice(App& app);
 // The query text queued for the housekeeping ("?TOKA?" after the first run).
-std::string QueuedQueryText(const App& app);
+// It may carry received text, so it goes out through the safe path.
+AirText QueuedQueryText(const App& app);
 // Puts the TNC into converse mode.
 void ConverseMode(App& app);
 // X: the scheduler with the last command "X".

@@ -18,6 +18,10 @@ void RunCommandKey(App& app, const std::string& key);
 // The quit confirmation screen (with the RESTORE.TNC check); true when the
 // user answered Q.
 bool ConfirmQuit(App& app);
+// The quit path after the confirmation: the TNC restored from "RESTORE.TNC",
+// the quit backup, the end of the main loop. A stop request from outside
+// takes it directly, with every question taking its empty answer.
+void QuitConfirmed(App& app);
 
 // Status line on row TextRows-2, then the controls line, then its box.
 void DrawStatusLine(App& app);

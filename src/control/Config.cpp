@@ -8,6 +8,7 @@
 #include "control/App.h"
 #include "control/Commands.h"
 #include "control/ConfigFields.h"
+#include "control/Control.h"
 #include "control/Hooks.h"
 #include "control/Prompt.h"
 #include "core/Text.h"
@@ -161,9 +162,14 @@ bool LoadConfig(App& app) {
   Settings& s = app.settings;
   if (s.maxPeriod < 300) s.maxPeriod = 750;
   s.configFileName = ConfigFileName(app.plat.commandLine());
-  auto file = app.plat.files().open(s.configFileName, FileMode::Read);
+  FileSystem& fs = app.plat.files();
+  auto file = fs.open(s.configFileName, FileMode::Read);
   if (!file) {
-    app.err.lastError = kErrFileNotFound;
+    // A file that is there but cannot be read is not a missing one.
+    const bool missing =
+        fs.lastError() == FileError::NotFound || fs.lastError() == FileError::PathNotFound;
+    app.err.lastError = missing ? kErrFileNotFound : kErrDeviceIo;
+    app.err.fileContext = s.configFileName;
     return false;
   }
   std::vector<std::string> lines;
@@ -189,8 +195,7 @@ bool WriteConfigFile(App& app, const std::string& name) {
   if (ok) ok = fs.replace(temp, name);
   if (!ok) {
     fs.remove(temp);
-    app.err.lastError = kErrDeviceIo;
-    app.err.fileContext = name;
+    ReportFileFailure(app, name);
   }
   return ok;
 }

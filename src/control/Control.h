@@ -20,6 +20,11 @@ enum class ErrorAction { Retry, Continue, Fatal };
 // its text at row 1, column 52, sounds the error tones and returns the
 // reaction. Codes it does not know take the fatal path.
 ErrorAction RaiseError(App& app, int code);
+// A file that is there could not be read, or could not be written whole (a
+// full disk, a size limit, a refusal): error 57, its "  I/O-glitch-"
+// followed by the file name. A writer has kept the old file and removed its
+// temporary one; nothing is retried.
+void ReportFileFailure(App& app, const std::string& name);
 // The fatal path: diagnostic dump (or the out-of-memory text), "OOOPS! ERR
 // number " + code, a wait for Enter; marks app.err.fatal.
 void FatalError(App& app, int code);

@@ -75,9 +75,7 @@ void Quit(App& app) {
     ReturnToMap(app);
     return;
   }
-  RestoreTncOnQuit(app);
-  QuitSave(app, true);
-  RequestQuit(app);
+  QuitConfirmed(app);
 }
 
 // Space also switches off the symbol filter, the borders and hierarchy
@@ -238,6 +236,12 @@ void RunSimple(App& app, KeyAction action) {
 }
 
 }  // namespace
+
+void QuitConfirmed(App& app) {
+  RestoreTncOnQuit(app);
+  QuitSave(app, true);
+  RequestQuit(app);
+}
 
 void RunKeyCommand(App& app, const KeyCommand& c) {
   switch (c.action) {

@@ -67,4 +67,10 @@ ErrorAction RaiseError(App& app, int code) {
   return ErrorAction::Fatal;
 }
 
+void ReportFileFailure(App& app, const std::string& name) {
+  app.err.fileContext = name;
+  RaiseError(app, kErrDeviceIo);
+  Show(app, name);
+}
+
 }  // namespace toka

@@ -44,7 +44,7 @@ void DiagnosticDump(App& app, int column, int row) {
 }
 
 void WaitForEnter(App& app) {
-  for (;;) {
+  while (!app.plat.stopRequested()) {
     std::string key = app.plat.keyboard().inkey();
     if (key == "\r" || key == "\n") return;
     if (key.empty()) app.plat.idle(kEnterPoll);

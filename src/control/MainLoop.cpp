@@ -101,7 +101,13 @@ void MainLoopPass(App& app) {
 }
 
 void MainLoop(App& app) {
-  while (!app.loop.quit && !app.err.fatal) MainLoopPass(app);
+  while (!app.loop.quit && !app.err.fatal) {
+    if (app.plat.stopRequested()) {
+      QuitConfirmed(app);
+      break;
+    }
+    MainLoopPass(app);
+  }
 }
 
 }  // namespace toka

@@ -48,7 +48,8 @@ void AfterCommand(App& app, const std::string& key) {
   app.loop.screenSaved = false;
   if (app.loop.netcon) NetconNotice(app);
   if (app.screen.screenMode != "MAP") {
-    app.lists.hooked = -1;
+    // Grid-square mode keeps the own station hooked.
+    app.lists.hooked = app.settings.gridSquare ? 0 : -1;
     ResetMapSelections(app);
   }
   if (app.screen.screenMode == "VIEW") ShowView(app, false);

@@ -26,7 +26,7 @@ long long Countdown(Single due, double now) {
 void SendQueuedQuery(App& app) {
   if (app.settings.queryRepeat <= 0) return;
   ShowTransmitNotice(app);
-  SendTnc(app, QueuedQueryText(app) + "\r");
+  SendTncLine(app, QueuedQueryText(app));
   --app.settings.queryRepeat;
 }
 
@@ -57,6 +57,10 @@ void ModeNotice(App& app) {
 }
 
 }  // namespace
+
+AirText QueuedQueryText(const App& app) {
+  return AirText(app.settings.queryText);
+}
 
 std::string CountdownsText(const TransmitTimes& t, double now) {
   std::string s = "B" + CountdownText(Countdown(t.beaconDue, now));

@@ -21,7 +21,7 @@ void Pause(App& app, Single seconds) {
     // The clock fell back at midnight: count the wait from here.
     if (now < start) start = now;
     double left = seconds - (now - start);
-    if (left <= 0) return;
+    if (left <= 0 || app.plat.stopRequested()) return;
     clock.sleep(std::clamp(left, kLeastStep, kPauseStep));
   }
 }

@@ -42,7 +42,7 @@ std::string WaitMenuKey(App& app) {
     if (key.empty()) key = MouseMenuKey(app);
     if (!key.empty()) return key;
     const double waited = Elapsed(start, clock.timer());
-    if (waited > kMenuWait) return "";
+    if (waited > kMenuWait || app.plat.stopRequested()) return "";
     app.plat.idle(std::clamp(kMenuWait - waited, kPollIdle, kKeyWait));
   }
 }
@@ -92,6 +92,8 @@ std::string ReadTypedLine(App& app) {
   Display& d = app.plat.display();
   std::string line;
   for (;;) {
+    // Asked to end: every question takes its empty answer.
+    if (app.plat.stopRequested()) return "";
     std::string key = app.plat.keyboard().inkey();
     if (key.empty()) {
       app.plat.idle(kKeyWait);

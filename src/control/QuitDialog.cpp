@@ -24,11 +24,12 @@ const char* const kLines[] = {
 };
 
 std::string WaitKey(App& app) {
-  for (;;) {
+  while (!app.plat.stopRequested()) {
     std::string key = app.plat.keyboard().inkey();
     if (!key.empty()) return key;
     app.plat.idle(kKeyPoll);
   }
+  return "";
 }
 
 }  // namespace

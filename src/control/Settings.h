@@ -107,8 +107,9 @@ struct Settings {
   Single beaconPeriod = 120;
   Single positionPeriod = 30;
   Single firstObjectInterval = 8;
-  bool firstRun = false;  // set by the first-run dialog
-  int queryRepeat = 0;    // "?TOKA?" sends still due
+  bool firstRun = false;             // set by the first-run dialog
+  int queryRepeat = 0;               // sends of the queued query still due
+  std::string queryText = "?TOKA?";  // the queued query
 };
 
 }  // namespace toka

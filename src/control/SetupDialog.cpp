@@ -61,8 +61,10 @@ void AskClock(App& app) {
   s.timeZone = -5;
   s.utcClock = false;
   if (First(Ask(app, "PC clock in (Z)ulu or (L)ocal? (L)")) == 'Z') s.utcClock = true;
-  double zone = Val(Ask(app, "Enter Time Zone (-5 if EST, -8 if PST etc)"));
-  if (zone > -12 && zone < 12) s.timeZone = S(zone);
+  // An empty answer keeps the zone as it stands.
+  const std::string answer = Trim(Ask(app, "Enter Time Zone (-5 if EST, -8 if PST etc)"));
+  const double zone = Val(answer);
+  if (!answer.empty() && zone > -12 && zone < 12) s.timeZone = S(zone);
 }
 
 // Device ports that share an interrupt with the TNC port.

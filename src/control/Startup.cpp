@@ -112,15 +112,25 @@ bool Startup(App& app) {
   s.morseSpeed = 15;
   app.err.lastError = kErrNone;
 
-  if (!LoadConfig(app) && app.err.lastError == kErrFileNotFound) {
+  const bool configLoaded = LoadConfig(app);
+  const bool configUnreadable = !configLoaded && app.err.lastError != kErrFileNotFound;
+  if (!configLoaded && !configUnreadable) {
     app.err.lastError = kErrNone;
     FirstRunSetup(app);
   }
   if (!LoadMaps(app)) return false;
+  // The map redraw found no map file at all and stopped the program: its
+  // notice stays on the screen alone.
+  if (app.loop.quit) {
+    app.loop.exitStatus = kStopStatus;
+    return false;
+  }
 
   app.lists.hooked = -1;
   OpenLinks(app);
   FirstScreen(app);
+  // Shown over the first screen; the file is left as it is.
+  if (configUnreadable) ReportFileFailure(app, app.settings.configFileName);
   if (app.settings.tncInUse) {
     PauseScaled(app, 0.02f);
     FlushTnc(app);

@@ -83,6 +83,14 @@ std::string Timers(const App& app) {
                             .line();
 }
 
+// Lines received against lines lost: a run can show that nothing was dropped.
+std::string TncSection(const App& app) {
+  return "[TNC]\n" + Pairs()
+                         .add("packets_received", std::to_string(app.tnc.packetsReceived))
+                         .add("overflows", std::to_string(app.tnc.overflows))
+                         .line();
+}
+
 std::string SettingsSection(const App& app) {
   const Settings& s = app.settings;
   const ScreenState& sc = app.screen;
@@ -149,6 +157,7 @@ std::string StateDump(const App& app) {
   std::string out = lists.substr(0, view) + Outgoing(app) + lists.substr(view);
   out += MapViewSection(app);
   out += Timers(app);
+  out += TncSection(app);
   out += SettingsSection(app);
   out += TransmitSection(app);
   return out;

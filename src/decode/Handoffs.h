@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "tnc/AirText.h"
+
 namespace toka {
 
 struct App;
@@ -16,8 +18,9 @@ struct App;
 void ConnectedTerminalLine(App& app, const std::string& line);
 // True while the TNC port's DTR output is on (the port is switched to the TNC).
 bool TncPortOnTnc(App& app);
-// Sends text (already ended by a line end) to the device port.
-void SendToDevicePort(App& app, const std::string& text);
+// Relays received text to the device port through the safe path, which
+// adds the line end.
+void SendToDevicePort(App& app, const AirText& text);
 
 // --- GPS, NMEA and ARNAV ------------------------------------------------------
 // True while an own-position re-plot waits for the next fix.

@@ -39,7 +39,7 @@ int AeaSourceEnd(const std::string& line, int sourceEnd, int headerEnd) {
 void DgpsPacket(App& app, const std::string& line, const LineHeader& h, int& verdict) {
   FramedText(app, 1, 60, " DGPS ACTIVE ON FREQ", 11);
   if (app.settings.gps && app.settings.dgps)
-    SendToDevicePort(app, Mid(line, h.headerEnd + 1) + "\r\n");
+    SendToDevicePort(app, AirText(Mid(line, h.headerEnd + 1)));
   if (At(line, h.headerEnd + 20) == '.') verdict = kAccepted;
 }
 

@@ -93,10 +93,13 @@ void StationBookkeeping(App& app, const std::string& line, bool killed) {
   if (i < 0 || i >= kLatestSlots) return;
   if (!app.settings.dxCluster) {
     std::string& raw = l.rawHeaders[i];
-    // Heard directly when the header shows no digipeater "*" after the source.
+    // Heard directly when the header shows no digipeater "*" after the
+    // source. The source ends at the first ">", wherever the AEA path form
+    // moved the source end to.
     const std::string_view header = MidView(line, 1, h.headerEnd);
     const size_t star = header.find('*');
-    const bool direct = star == std::string_view::npos || static_cast<int>(star) + 1 < h.sourceEnd;
+    const int sourceEnd = h.firstArrow - 1;
+    const bool direct = star == std::string_view::npos || static_cast<int>(star) + 1 < sourceEnd;
     const char mark = direct ? '*' : At(raw, 1);
     raw.assign(1, mark);
     raw.append(header.substr(0, kRawHeaderWidth - 1));

@@ -55,7 +55,5 @@ void ReturnToMap(App& app);
 void OpenZoomBar(App& app);
 std::string PickZoomBar(App& app);
 Single ZoomBarFactor(Single x);
-// The map keys when the map is the current screen; false if not a map key.
-bool MapKey(App& app, const std::string& key);
 
 }  // namespace toka

@@ -6,6 +6,7 @@
 #include "platform/common/HomeDir.h"
 #include "platform/common/HostFile.h"
 #include "platform/common/ProgramSettings.h"
+#include "platform/common/Signals.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
 
@@ -34,6 +35,7 @@ Launch::Launch() = default;
 Launch::~Launch() = default;
 
 bool Launch::start(int argc, char** argv) {
+  InstallSignalHandlers();
   CommandLine cl;
   std::string error;
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -90,6 +92,7 @@ bool Launch::startHeadless(const CommandLine& cl, const std::string& home,
   o.stateDump = cl.stateDump;
   o.txLog = cl.txLog;
   o.soundLog = cl.soundLog;
+  o.recordSound = !cl.soundLog.empty();
   o.runShell = true;
   auto p = std::make_unique<HeadlessPlatform>(o);
   if (!p->startError().empty()) {

@@ -121,7 +121,7 @@ class Ports {
   // (/dev/serial/by-id) first.
   virtual std::vector<std::string> candidates() { return {}; }
   // Gives the port a device for this run and keeps it in the program's own
-  // settings file; false when it could not be kept.
+  // settings file; false when keeping it failed.
   virtual bool assign(const std::string& /*name*/, const std::string& /*device*/) { return false; }
 };
 
@@ -217,6 +217,10 @@ class Platform {
   // backend sleeps until input arrives or maxSeconds pass; the headless one
   // advances its simulated clock by a small fixed step.
   virtual void idle(double maxSeconds) = 0;
+  // True once the program was asked to end from outside (a termination
+  // signal): every wait gives up and the main loop leaves through the quit
+  // path, each question taking its empty answer.
+  virtual bool stopRequested() { return false; }
   // Headless dumps requested by the key script ({state FILE}) need the
   // program's state; the program registers its writer here.
   virtual void setStateDumper(std::function<std::string()> dumper) = 0;

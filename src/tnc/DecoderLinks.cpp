@@ -13,8 +13,8 @@ bool TncPortOnTnc(App& app) {
   return app.tnc.tncPort && app.tnc.tncPort->dtr();
 }
 
-void SendToDevicePort(App& app, const std::string& text) {
-  if (app.tnc.devicePort) app.tnc.devicePort->write(text);
+void SendToDevicePort(App& app, const AirText& text) {
+  SendDeviceText(app, text);
 }
 
 }  // namespace toka

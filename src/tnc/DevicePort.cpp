@@ -43,7 +43,8 @@ void ReadNmeaFix(App& app) {
     while (port->waiting() > kStaleLimit) port->read(kStaleStep);
     bool fix = false;
     double start = app.plat.clock().timer();
-    while (!fix && Since(app, start) <= kNmeaReadLimit && port->waiting() >= kNmeaMinWaiting) {
+    while (!fix && Since(app, start) <= kNmeaReadLimit && port->waiting() >= kNmeaMinWaiting &&
+           !app.plat.stopRequested()) {
       std::string line = ReadDeviceLine(app, *port, start);
       if (!line.empty() && static_cast<unsigned char>(line[0]) < 32) line.erase(0, 1);
       app.lists.currentPList = 0;

@@ -13,10 +13,25 @@ namespace {
 // A packet inside a packet may carry another one; this many at most.
 constexpr int kMaxLinesPerRead = 8;
 
+// Drops the rest of an over-long line: everything up to and including the
+// next carriage return.
+void SkipOverlongRest(TncState& t) {
+  if (!t.skipToReturn) return;
+  std::size_t cr = t.partial.find('\r');
+  if (cr == std::string::npos) {
+    t.partial.clear();
+    return;
+  }
+  t.partial.erase(0, cr + 1);
+  t.skipToReturn = false;
+}
+
 // Takes a complete line off the front of the partial-line buffer: up to the
 // first carriage return, or the first kMaxTncLine characters when the
-// buffer is full without one.
-bool TakeCompleteLine(std::string& partial, std::string& line) {
+// buffer is full without one (the rest of that line is then dropped).
+bool TakeCompleteLine(TncState& t, std::string& line) {
+  SkipOverlongRest(t);
+  std::string& partial = t.partial;
   std::size_t cr = partial.find('\r');
   if (cr != std::string::npos && cr <= static_cast<std::size_t>(kMaxTncLine)) {
     line = partial.substr(0, cr);
@@ -26,6 +41,8 @@ bool TakeCompleteLine(std::string& partial, std::string& line) {
   if (partial.size() < static_cast<std::size_t>(kMaxTncLine)) return false;
   line = partial.substr(0, kMaxTncLine);
   partial.erase(0, kMaxTncLine);
+  t.skipToReturn = true;
+  SkipOverlongRest(t);
   return true;
 }
 
@@ -46,6 +63,18 @@ bool CompleteLineWaiting(App& app) {
   return app.tnc.partial.find('\r') != std::string::npos;
 }
 
+// Reads and drops what waits of an over-long line's rest, so that no empty
+// line is assembled from it.
+void DrainOverlongRest(App& app) {
+  TncState& t = app.tnc;
+  while (t.skipToReturn && t.tncPort && t.tncPort->waiting() > 0) {
+    std::string got = TakeWaiting(app, *t.tncPort, kMaxTncLine);
+    if (got.empty()) break;
+    t.partial += got;
+    SkipOverlongRest(t);
+  }
+}
+
 }  // namespace
 
 std::string ReadTncLine(App& app, Single timeout) {
@@ -54,12 +83,14 @@ std::string ReadTncLine(App& app, Single timeout) {
   double start = clock.timer();
   std::string line;
   for (;;) {
-    if (Since(app, start) >= timeout) {
+    // A stop request ends the wait as the time-out does.
+    if (Since(app, start) >= timeout || app.plat.stopRequested()) {
+      SkipOverlongRest(t);
       line.swap(t.partial);
       t.partial.clear();
       break;
     }
-    if (TakeCompleteLine(t.partial, line)) break;
+    if (TakeCompleteLine(t, line)) break;
     if (t.tncPort && t.tncPort->waiting() > 0) {
       int room = kMaxTncLine - static_cast<int>(t.partial.size());
       std::string got = TakeWaiting(app, *t.tncPort, room);
@@ -76,6 +107,7 @@ std::string ReadTncLine(App& app, Single timeout) {
 void ServiceTnc(App& app) {
   TncState& t = app.tnc;
   for (;;) {
+    DrainOverlongRest(app);
     std::string line;
     if (!t.heldLines.empty()) {
       line = std::move(t.heldLines.front());
@@ -104,6 +136,7 @@ void ServiceTnc(App& app) {
 void FlushTnc(App& app) {
   PauseScaled(app, 0.02f);
   app.tnc.partial.clear();
+  app.tnc.skipToReturn = false;
   if (app.tnc.tncPort) app.tnc.tncPort->readAll();
 }
 

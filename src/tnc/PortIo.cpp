@@ -8,7 +8,9 @@
 namespace toka {
 
 std::string TakeWaiting(App& app, SerialPort& port, int max) {
-  if (port.takeOverflow() && RaiseError(app, kErrBufferOverflow) == ErrorAction::Continue) {
+  bool overflow = port.takeOverflow();
+  if (overflow && &port == app.tnc.tncPort.get()) ++app.tnc.overflows;
+  if (overflow && RaiseError(app, kErrBufferOverflow) == ErrorAction::Continue) {
     app.err.errorTag.clear();
     return {};
   }

@@ -59,7 +59,7 @@ bool ChoosePortDevice(App& app, const std::string& port) {
   int n = static_cast<int>(Val(answer));
   std::string device = answer;
   if (n >= 1 && n <= rows && answer == Str(n).substr(1)) device = found[static_cast<size_t>(n - 1)];
-  ports.assign(port, device);
+  if (!ports.assign(port, device)) ReportFileFailure(app, "toka.ini");
   return ports.mapped(port);
 }
 
@@ -106,8 +106,23 @@ std::string CleanTncText(std::string_view text) {
   return out;
 }
 
-void SendTncText(App& app, std::string_view text) {
-  SendTnc(app, CleanTncText(text));
+void SendTncText(App& app, const AirText& text) {
+  SendTnc(app, CleanTncText(text.text()));
+}
+
+void SendTncLine(App& app, const AirText& text) {
+  SendTnc(app, CleanTncText(text.text()) + "\r");
+}
+
+std::string CleanDeviceText(std::string_view text) {
+  std::string out = CleanTncText(text);
+  for (char& c : out)
+    if (c == '$' || c == '!' || c == '+') c = ' ';
+  return out;
+}
+
+void SendDeviceText(App& app, const AirText& text) {
+  if (app.tnc.devicePort) app.tnc.devicePort->write(CleanDeviceText(text.text()) + "\r\n");
 }
 
 void TopRowNotice(App& app, const std::string& text, int colour) {

@@ -78,6 +78,7 @@ bool TerminalLoop(App& app) {
       if (!(afterBackspace && chunk == "\\")) ShowReceived(d, chunk);
       afterBackspace = false;
     }
+    if (app.plat.stopRequested()) return false;
     std::string key = app.plat.keyboard().inkey();
     if (key.empty()) {
       if (Since(app, lastKey) > idleLimit) return false;
@@ -148,7 +149,7 @@ void DeviceTerminal(App& app) {
   d.locate(1, 1);
   for (;;) {
     std::string key = app.plat.keyboard().inkey();
-    if (key == kEscape) break;
+    if (key == kEscape || app.plat.stopRequested()) break;
     if (!key.empty()) {
       if (col == 0) {
         d.locate(last, 1);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/Text.h"
+#include "tnc/AirText.h"
 
 namespace toka {
 
@@ -22,12 +23,23 @@ bool ChoosePortDevice(App& app, const std::string& port);
 
 // Writes program text to the TNC as it stands (commands, Ctrl-C, typed keys).
 void SendTnc(App& app, std::string_view bytes);
+void SendTnc(App& app, const AirText& text) = delete;  // SendTncText or SendTncLine
 // A command: the text, a carriage return, then PauseScaled(0.02).
 void SendTncCommand(App& app, std::string_view command);
-// Writes text that came from a received packet: control characters (which a
-// TNC may act on, Ctrl-C entering command mode) become blanks. No line end.
-void SendTncText(App& app, std::string_view text);
+void SendTncCommand(App& app, const AirText& text) = delete;
+// Writes text that came from the air: control characters (which a TNC may
+// act on, Ctrl-C entering command mode, a carriage return ending the
+// packet) become blanks. SendTncText adds no line end, SendTncLine one
+// carriage return.
+void SendTncText(App& app, const AirText& text);
+void SendTncLine(App& app, const AirText& text);
 std::string CleanTncText(std::string_view text);
+// Relays received text to the device port (a GPS receiver) with a CR LF:
+// control characters become blanks, and so do the characters that start a
+// receiver's input sentence ("$", "!") or a modem's escape ("+"), so that no
+// received line can command the receiver.
+void SendDeviceText(App& app, const AirText& text);
+std::string CleanDeviceText(std::string_view text);
 
 // --- line input --------------------------------------------------------------
 // Assembles one TNC line (timeout normally 1 s).

@@ -11,7 +11,9 @@
 namespace toka {
 
 // Longest TNC line kept: longer text without a carriage return is cut here
-// and delivered as a line of its own, so the partial-line buffer stays bounded.
+// and delivered as one line; the rest up to the next carriage return is
+// dropped, so the partial-line buffer stays bounded and the tail of an
+// over-long line never reaches the decoder as a line of its own.
 inline constexpr int kMaxTncLine = 512;
 inline constexpr int kTncReceiveBuffer = 2048;
 inline constexpr int kDeviceReceiveBuffer = 1024;
@@ -25,8 +27,10 @@ struct TncState {
   bool deviceAway = false;  // the device port's device is not there
   std::string portNotice;   // port trouble shown until a key or the port is back
 
-  std::string partial;       // received bytes not yet ended by a carriage return
-  long packetsReceived = 0;  // one per TNC line; sampled for the channel load
+  std::string partial;        // received bytes not yet ended by a carriage return
+  bool skipToReturn = false;  // the rest of an over-long line is being dropped
+  long packetsReceived = 0;   // one per TNC line; sampled for the channel load
+  long overflows = 0;         // receive-buffer overflows seen on the TNC port
   // Packets the TNC printed while a command's answer was awaited: decoded
   // by the next ServiceTnc instead of being lost.
   std::deque<std::string> heldLines;

@@ -270,7 +270,8 @@ TEST(Config, AFailedSaveLeavesTheOldFileWhole) {
   EXPECT_EQ(s.ReadHome("\\CFIG66A.TOK"), old);
   EXPECT_EQ(s.HomeNames(), std::vector<std::string>{"CFIG66a.TOK"})
       << "no temporary file left behind";
-  EXPECT_NE(app.err.lastError, 0);
+  EXPECT_EQ(app.err.lastError, 57);
+  EXPECT_EQ(s.Row(1).substr(51, 25), "  I/O-glitch-\\CFIG66a.TOK");
 
   s.platform.failable().failWriteAfter = -1;
   app.err.lastError = 0;

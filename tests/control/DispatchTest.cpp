@@ -5,6 +5,7 @@
 #include "control/App.h"
 #include "control/Commands.h"
 #include "control/Keys.h"
+#include "decode/MonitorLine.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace toka {
@@ -128,6 +129,20 @@ TEST(Dispatch, DeletingAHookedStation) {
   own.app.lists.hooked = 0;
   Dispatch(own.app);
   EXPECT_EQ(own.app.lists.plistCount, 1);
+}
+
+// Grid-square mode hooks the own station, also after the command has shown
+// the POSITIONS screen, so that the tag echo leaves the CONGRATS notice be.
+TEST(Dispatch, GridSquareModeKeepsTheOwnStationHooked) {
+  Station s("{Alt-S}MG");
+  StoreRecord(s.app.lists.plist[0], "N0CALL-9  141030 @141030/3900.00N/07700.00W/", kPListWidth);
+  Dispatch(s.app);
+  ASSERT_TRUE(s.app.settings.gridSquare);
+  EXPECT_EQ(s.app.screen.screenMode, "POSITS");
+  EXPECT_EQ(s.app.lists.hooked, 0);
+  HandleMonitorLine(s.app, "N0CALL-9>TOKA,WIDE2*:!3900.00N/07700.00W/back again");
+  EXPECT_EQ(s.app.lists.packetTag, "My:");
+  EXPECT_EQ(s.Row(25).substr(0, 12), " CONGRATS!!!");
 }
 
 TEST(Dispatch, TabRedrawsBothBottomLines) {

@@ -100,7 +100,11 @@ TEST(FirstRunSetup, FollowsEachAnswer) {
        [](const App& a) { EXPECT_EQ(a.settings.timeZone, -5); }},
       {"zone 11.5 taken", "W1AW{Enter}N{Enter}{Enter}11.5{Enter}{Enter}",
        [](const App& a) { EXPECT_EQ(a.settings.timeZone, 11.5f); }},
-      {"GPS on COM2", kTnc1 + "2{Enter}g{Enter}{Enter}{Enter}{Enter}",
+      {"empty zone keeps -5", "W1AW{Enter}N{Enter}{Enter}{Enter}{Enter}",
+       [](const App& a) { EXPECT_EQ(a.settings.timeZone, -5); }},
+      {"blank zone keeps -5", "W1AW{Enter}N{Enter}{Enter}   {Enter}{Enter}",
+       [](const App& a) { EXPECT_EQ(a.settings.timeZone, -5); }},
+            {"GPS on COM2", kTnc1 + "2{Enter}g{Enter}{Enter}{Enter}{Enter}",
        [](const App& a) {
          EXPECT_TRUE(a.settings.gps);
          EXPECT_EQ(a.settings.devicePort, "COM2:");

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "control/Control.h"
 #include "control/ControlFixture.h"
@@ -195,6 +196,53 @@ TEST(Startup, FirstScreenAndSuspendedNotice) {
             std::string::npos);
   EXPECT_NE(t.find("** Non-US stations should use text editor to center this map"),
             std::string::npos);
+}
+
+// Without a single map file the program stops with its notice whole: the
+// TNC start-up that would follow does not write over it.
+TEST(Startup, NoMapFileStopsWithTheWholeNotice) {
+  ScratchHome home;
+  {
+    HeadlessPlatform::Options o = test::OptionsFor(home);
+    HeadlessPlatform platform(o);
+    App app(platform);
+    app.settings.ownCall = "N0CALL";
+    app.settings.tncPort = "COM1:";
+    app.settings.tncInUse = true;
+    app.settings.mapLat = 39;
+    app.settings.mapLon = 77;
+    StoreRecord(app.lists.plist[0], "N0CALL    000000 !******/3853.00N/07702.00W-", 80);
+    WriteConfigFile(app, "\\CFIG66a.TOK");
+  }
+  std::ofstream(std::filesystem::path(home.path()) / "MAPLIST.TOK")
+      << "39\r\n77\r\n64\r\n1\r\nNOSUCH.MAP,39,77,64\r\n";
+  HeadlessPlatform::Options o = test::OptionsFor(home);
+  o.ports = {{"COM1", "null"}};
+  Station st(o);
+  EXPECT_FALSE(Startup(st.app));
+  EXPECT_NE(st.app.loop.exitStatus, 0);
+  const std::string text = st.text();
+  EXPECT_EQ(text.substr(0, text.find('\n')),
+            "Can't find MAPS!  Did you use PKUNZIP -d when you installed TOKA???");
+  EXPECT_EQ(st.platform.txLog().text(), "") << "the TNC is left alone";
+}
+
+// A configuration that is there but cannot be read is reported, and the
+// first-run dialog does not run over it.
+TEST(Startup, UnreadableConfigurationIsReportedNotReplaced) {
+  ScratchHome home;
+  home.copyData();
+  std::filesystem::remove(std::filesystem::path(home.path()) / "CFIG66a.TOK");
+  std::filesystem::create_directory(std::filesystem::path(home.path()) / "CFIG66a.TOK");
+  HeadlessPlatform::Options o = test::OptionsFor(home);
+  o.keys = "W1NEW{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}";
+  Station st(o);
+  ASSERT_TRUE(Startup(st.app));
+  EXPECT_FALSE(st.app.settings.firstRun);
+  EXPECT_EQ(st.app.settings.ownCall, "");
+  EXPECT_EQ(st.app.err.lastError, 57);
+  EXPECT_NE(st.text().find("  I/O-glitch-\\CFIG66a.TOK"), std::string::npos) << st.text();
+  EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(home.path()) / "CFIG66a.TOK"));
 }
 
 int RunToka(const std::string& args) {

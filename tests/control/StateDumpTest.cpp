@@ -21,12 +21,15 @@ TEST(StateDump, SectionsInOrderWithTimersAndView) {
   app.map.view.cursorLat = 38.25f;
   app.map.view.cursorLon = 77.5f;
   app.settings.mapRange = 64;
+  app.tnc.packetsReceived = 42;
+  app.tnc.overflows = 3;
   std::string d = StateDump(app);
 
   const char* order[] = {"[PLIST]",    "[LATEST]",   "[RAWHDR]",    "[HEARD]",
                          "[ALL]",      "[TRACK]",    "[BULLETINS]", "[TRAFFIC]",
                          "[INCOMING]", "[OUTGOING]", "[VIEW]",      "[MARKERS]",
-                         "[MAPVIEW]",  "[TIMERS]",   "[SETTINGS]",  "[TRANSMIT]"};
+                         "[MAPVIEW]",  "[TIMERS]",   "[TNC]",       "[SETTINGS]",
+                         "[TRANSMIT]"};
   ASSERT_EQ(d.find("[PLIST]"), 0u);
   size_t at = 0;
   for (const char* s : order) {
@@ -48,6 +51,7 @@ TEST(StateDump, SectionsInOrderWithTimersAndView) {
   EXPECT_NE(d.find("display=\"EGA\""), std::string::npos);
   EXPECT_NE(d.find("[TRANSMIT]\ntransmit_on=-1 uplinks_on=-1 beacon_due=0 beacon_period=120 "),
             std::string::npos);
+  EXPECT_NE(d.find("[TNC]\npackets_received=42 overflows=3\n"), std::string::npos);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ struct DirectCase {
   const char* name;
   std::vector<std::string> lines;
   char mark;
+  bool aea = false;  // the TNC prints the path as a chain of ">"
 };
 
 void PrintTo(const DirectCase& c, std::ostream* os) {
@@ -46,6 +47,7 @@ void PrintTo(const DirectCase& c, std::ostream* os) {
 class HeardDirectTest : public DecodeTest, public ::testing::WithParamInterface<DirectCase> {};
 
 TEST_P(HeardDirectTest, RawHeaderMark) {
+  app.settings.aea = GetParam().aea;
   for (const std::string& line : GetParam().lines) Feed(line);
   const std::string raw = RawHeader("N0CALL");
   EXPECT_EQ(At(raw, 1), GetParam().mark);
@@ -59,7 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
         DirectCase{"ViaDigipeater", {"N0CALL>APRS,WIDE1*,WIDE2-1:hello"}, ' '},
         DirectCase{"DirectMarkStays", {"N0CALL>APRS:hello", "N0CALL>APRS,RELAY*:hello"}, '*'},
         DirectCase{
-            "StarInInfoFieldOnly", {"N0CALL>APRS:OBJECT   *092345z3930.00N\\07715.00W-"}, '*'}),
+            "StarInInfoFieldOnly", {"N0CALL>APRS:OBJECT   *092345z3930.00N\\07715.00W-"}, '*'},
+        DirectCase{"AeaDirect", {"N0CALL>W1XX>WIDE>TOKA:hello"}, '*', true},
+        DirectCase{"AeaViaDigipeater", {"N0CALL>W1XX*>WIDE>TOKA:hello"}, ' ', true},
+        DirectCase{"AeaViaLastDigipeater", {"N0CALL>W1XX>WIDE*>TOKA:hello"}, ' ', true},
+        DirectCase{"StarAtSourceEnd", {"N0CALL*>APRS:hello"}, ' '}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DecodeTest, RawHeaderHoldsHeaderThroughItsColon) {

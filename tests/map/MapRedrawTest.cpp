@@ -1,6 +1,7 @@
 // ShowMap and ReDraw: what a redraw puts on the screen, the map page, a key
 // that cuts the painting short, and the MAPcmds and FEATURES menus.
 #include "control/CommandHandoffs.h"
+#include "control/Commands.h"
 #include "map/MapFiles.h"
 #include "map/MapFixture.h"
 #include "map/MapView.h"
@@ -78,7 +79,7 @@ TEST_F(RedrawTest, TwoPagesKeepTheMapOnPageOne) {
   app.screen.screenMode = "POSITS";
   app.map.bordersMode = true;
   screen.Forget();
-  MapKey(app, " ");
+  RunCommandKey(app, " ");
   EXPECT_EQ(screen.visiblePage(), 1);
   EXPECT_EQ(app.screen.screenMode, "MAP");
   EXPECT_FALSE(app.map.bordersMode);
@@ -88,12 +89,35 @@ TEST_F(RedrawTest, TwoPagesKeepTheMapOnPageOne) {
   screen.setPages(0, 0);
   app.screen.shownPage = 0;
   MarkMapForRedraw(app);
-  MapKey(app, " ");
+  RunCommandKey(app, " ");
   EXPECT_TRUE(screen.Printed("ReDrawing"));
 }
 
+// Tint on the 640x350 display: the text background is the screen
+// background, so the whole map, text cells and labels included, shows white
+// in the screenshot; switched off it is black again.
+TEST_F(RedrawTest, TintLightsTheWholeMapBackground) {
+  ShowMap(app);
+  const Framebuffer& fb = station.platform.framebuffer();
+  auto shownWhite = [&fb] {
+    int n = 0;
+    for (int i = 0; i < 640 * 350; ++i) n += fb.rgb(fb.visiblePixels()[i]) == 0xFFFFFF;
+    return n;
+  };
+  ASSERT_LT(shownWhite(), 640 * 350 / 10);
+  Keys("T");
+  FeatureMenu(app);
+  ASSERT_TRUE(app.map.features.tint);
+  EXPECT_GT(shownWhite(), 640 * 350 * 8 / 10);
+  EXPECT_EQ(fb.rgb(0), 0xFFFFFFu) << "palette entry 0 shows the background";
+  Keys("T");
+  FeatureMenu(app);
+  EXPECT_EQ(fb.rgb(0), 0x000000u);
+  EXPECT_LT(shownWhite(), 640 * 350 / 10);
+}
+
 TEST_F(RedrawTest, ThreeDAddsTheAltitudeScale) {
-  MapKey(app, "y");
+  RunCommandKey(app, "y");
   EXPECT_TRUE(app.map.view.threeD);
   EXPECT_EQ(Row(3).substr(73), "ALT(ft)");
   EXPECT_EQ(Row(21).substr(73), "      0");
@@ -113,21 +137,21 @@ TEST_F(RedrawTest, AltmapSwapsToTheEarlierMapAndLockHoldsIt) {
   ASSERT_EQ(app.map.current, 3);
   ASSERT_EQ(app.map.alternate, 2);
   Keys("A");
-  MapKey(app, "M");
+  RunCommandKey(app, "M");
   EXPECT_EQ(app.map.current, 2);
   EXPECT_EQ(app.map.slots[app.map.currentSlot].name, "DC.MAP");
 
   Keys("L");
-  MapKey(app, "M");
+  RunCommandKey(app, "M");
   EXPECT_EQ(app.map.view.lock, app.map.currentSlot);
   const int locked = app.map.currentSlot;
-  MapKey(app, Ext(73));  // a range where the world map would be chosen
-  MapKey(app, Ext(73));
-  MapKey(app, Ext(73));
+  RunCommandKey(app, Ext(73));  // a range where the world map would be chosen
+  RunCommandKey(app, Ext(73));
+  RunCommandKey(app, Ext(73));
   EXPECT_EQ(app.map.currentSlot, locked);
   EXPECT_EQ(screen.Of("box").back().colour, 15) << "the locked frame comes last";
   Keys("L");
-  MapKey(app, "M");
+  RunCommandKey(app, "M");
   EXPECT_EQ(app.map.view.lock, -1);
   EXPECT_EQ(screen.Of("box").back().colour, 0);
 }
@@ -172,7 +196,7 @@ TEST_F(RedrawTest, BordersShowTheLargerMapsAndF3F4MoveTheThreshold) {
   ShowMap(app);
   screen.Forget();
   Keys("B");
-  MapKey(app, "M");
+  RunCommandKey(app, "M");
   EXPECT_TRUE(app.map.bordersMode);
   // The threshold is brought down to half the view range.
   EXPECT_DOUBLE_EQ(app.screen.borderThreshold, 32);
@@ -187,14 +211,14 @@ TEST_F(RedrawTest, BordersShowTheLargerMapsAndF3F4MoveTheThreshold) {
   // Only the small map's corner is on the screen for its name.
   EXPECT_EQ(Row(18), Space(49) + "TINY.MAP");
 
-  MapKey(app, Ext(61));
+  RunCommandKey(app, Ext(61));
   EXPECT_DOUBLE_EQ(app.screen.borderThreshold, 16);
-  MapKey(app, Ext(62));
+  RunCommandKey(app, Ext(62));
   EXPECT_DOUBLE_EQ(app.screen.borderThreshold, 32);
   EXPECT_TRUE(screen.Printed("ReDrawing")) << "F4 redraws the map";
 
   Keys("H");
-  MapKey(app, "M");
+  RunCommandKey(app, "M");
   int filled = 0;
   for (auto& b : screen.Of("fbox")) filled += b.x1 < 320 && b.x2 > 320 && b.y1 < 175 && b.y2 > 175;
   EXPECT_EQ(filled, 3) << "the hierarchy fills the maps below 4096";

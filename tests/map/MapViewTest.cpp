@@ -1,6 +1,7 @@
 // The map view: zoom keys and their clamp, stored views, the follow test,
 // fitting all stations, the cursor mark and read-out, the zoom bar.
 #include "control/CommandHandoffs.h"
+#include "control/Commands.h"
 #include "control/Config.h"
 #include "core/StationLists.h"
 #include "map/MapFiles.h"
@@ -26,7 +27,7 @@ struct ViewTest : MapFixture {
     ShowMap(app);
     screen.Forget();
   }
-  void Key(const std::string& k) { MapKey(app, k); }
+  void Key(const std::string& k) { RunCommandKey(app, k); }
 };
 
 struct ZoomCase {
@@ -241,6 +242,34 @@ TEST_F(ViewTest, OffScreenNoteForAFarStation) {
   EXPECT_EQ(Row(25), " NOTE:  STATION IS OFF SCREEN.   HIT HOME KEY TO RE-CENTER and RE-DRAW MAP");
 }
 
+// + and - through the dispatcher's key table: the cursor goes to the
+// browsed station, the note comes for one off the screen, the index wraps.
+TEST_F(ViewTest, PlusAndMinusBrowseTheStations) {
+  const std::string note =
+      " NOTE:  STATION IS OFF SCREEN.   HIT HOME KEY TO RE-CENTER and RE-DRAW MAP";
+  app.lists.plistCount = 2;
+  app.lists.plist[1] = Station("NEAR", "3910.00N", "07710.00W");
+  app.lists.plist[2] = Station("FAR", "4100.00N", "07700.00W");
+  RunCommandKey(app, "+");
+  EXPECT_EQ(app.map.browseIndex, 1);
+  EXPECT_FLOAT_EQ(app.map.view.cursorLat, 39 + 10 / 60.0f);
+  EXPECT_NE(Row(25), note);
+
+  screen.Forget();
+  RunCommandKey(app, "+");
+  EXPECT_EQ(app.map.browseIndex, 2);
+  EXPECT_FLOAT_EQ(app.map.view.cursorLat, 41);
+  EXPECT_EQ(Row(25), note);
+  ASSERT_FALSE(screen.Of("box").empty());
+  EXPECT_EQ(screen.Of("box").back().colour, 14);
+  EXPECT_EQ(app.lists.hooked, -1) << "browsing hooks nothing";
+
+  RunCommandKey(app, "+");
+  EXPECT_EQ(app.map.browseIndex, 0);
+  RunCommandKey(app, "-");
+  EXPECT_EQ(app.map.browseIndex, 2);
+}
+
 TEST_F(ViewTest, ZoomBarPicksTheFactorByTheCursorColumn) {
   const std::pair<Single, Single> cases[] = {{100, 1.0f / 32}, {224, 1.0f / 16}, {248, 1.0f / 16},
                                              {249, 1.0f / 8},  {300, 0.5f},      {320, 0.5f},
@@ -257,7 +286,7 @@ TEST_F(ViewTest, ZoomBarPicksTheFactorByTheCursorColumn) {
   std::string key = PickZoomBar(app);
   EXPECT_EQ(key, Ext(kHome));
   EXPECT_FLOAT_EQ(app.settings.mapRange, 256);
-  MapKey(app, key);
+  RunCommandKey(app, key);
   EXPECT_FLOAT_EQ(app.settings.mapLat, 39.1f) << "re-centred where the bar opened";
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/CommandLine.h"
+#include "platform/Launch.h"
 #include "platform/common/HomeDir.h"
 #include "platform/common/ProgramSettings.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "support/TempDir.h"
 
 namespace toka {
@@ -193,6 +195,31 @@ TEST(HomeDir, GivenFolderThatIsMissingOrEmptyIsMadeFromTheInstalledData) {
     int entries = 0;
     for (const auto& e : fs::directory_iterator(home.parent_path())) entries += e.exists();
     EXPECT_EQ(entries, c.given == std::string("new/home") ? 1 : 2);  // home and installed
+  }
+}
+
+}  // namespace
+}  // namespace toka
+
+namespace toka {
+namespace {
+
+// Tones are kept in memory only when a sound log asks for them, so that a
+// long run does not grow.
+TEST(Launch, TonesAreKeptOnlyForASoundLog) {
+  for (bool log : {false, true}) {
+    SCOPED_TRACE(log);
+    test::TempDir dir;
+    std::vector<std::string> args = {"toka", "--headless", "--home", dir.path().string()};
+    if (log) args.insert(args.end(), {"--sound-log", dir.file("snd.log")});
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    Launch launch;
+    ASSERT_TRUE(launch.start(static_cast<int>(argv.size()), argv.data()));
+    auto& p = dynamic_cast<HeadlessPlatform&>(launch.platform());
+    p.sound().tone(800, 3);
+    p.sound().beep();
+    EXPECT_EQ(p.soundLog().events().size(), log ? 2u : 0u);
   }
 }
 

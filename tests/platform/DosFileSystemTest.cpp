@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/TempDir.h"
 #include "platform/common/DosFileSystem.h"
+#include "support/TempDir.h"
 
 namespace toka {
 namespace {
@@ -40,6 +40,9 @@ TEST_F(DosFiles, FindsExistingNamesWhateverTheirCase) {
       {"system/capgrid.dat", "grid"},
       {"SYSTEM  \\CAPGRID.DAT ", "grid"},
       {".\\SYSTEM\\CAPGRID.DAT", "grid"},
+      {". \\SYSTEM.\\CAPGRID.DAT. .", "grid"},
+      {"MAPLIST.TOK.", "list"},
+      {"MAPLIST.TOK..  ", "list"},
       {"NOSUCH.TOK", "<none>"},
   };
   for (const Case& c : cases) EXPECT_EQ(read(c.name), c.content) << c.name;
@@ -48,7 +51,9 @@ TEST_F(DosFiles, FindsExistingNamesWhateverTheirCase) {
 TEST_F(DosFiles, RefusesNamesThatLeaveTheHome) {
   dir.write("../outside.txt", "secret");
   for (std::string bad : {"..\\outside.txt", "SYSTEM\\..\\..\\outside.txt", "C:\\AUTOEXEC.BAT",
-                          "\\\\server\\share\\x", "", "\\", "a:b"}) {
+                          "\\\\server\\share\\x", "", "\\", "a:b", "...\\outside.txt",
+                          ".. \\outside.txt", ". .\\outside.txt", "..../outside.txt",
+                          "SYSTEM/...\\outside.txt", "\\.\\.. .\\outside.txt", "..", "..."}) {
     EXPECT_EQ(fs.open(bad, FileMode::Read), nullptr) << bad;
     EXPECT_EQ(fs.open(bad, FileMode::Write), nullptr) << bad;
     EXPECT_EQ(fs.lastError(), FileError::BadName) << bad;

@@ -10,6 +10,7 @@
 #include "platform/common/PortSet.h"
 #include "platform/common/TxLog.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/TempDir.h"
 
 namespace toka {
 namespace {
@@ -123,6 +124,36 @@ TEST(Ports, PortMapDecidesWhatOpens) {
 
   p.simClock().sleep(0.1);
   EXPECT_EQ(com1->readAll(), "hello\r");
+}
+
+TEST(Ports, SimAlonePlaysTheDemoTrafficOfTheHome) {
+  test::TempDir home;
+  home.write("DEMO/TRAFFIC.TXT", "@2 W3ABC>TOKA:>from the demo\n");
+  HeadlessPlatform::Options o;
+  o.home = home.path().string();
+  o.ports = {{"COM1", "sim"}};
+  HeadlessPlatform p(o);
+  std::string error;
+  auto tnc = p.ports().open("COM1:", 9600, 2048, error);
+  ASSERT_NE(tnc, nullptr) << error;
+  p.simClock().sleep(3);
+  EXPECT_NE(tnc->readAll().find("W3ABC>TOKA:>from the demo\r"), std::string::npos);
+}
+
+TEST(Ports, LinesFileOverItsBoundIsRefused) {
+  test::TempDir dir;
+  std::string line = "W1AW>APRS:>" + std::string(1012, 'x') + "\n";  // 1 KB
+  std::string big;
+  for (int i = 0; i < 16 * 1024; ++i) big += line;
+  dir.write("exact.txt", big);  // 16 MB: still taken
+  dir.write("big.txt", big + "W1AW>APRS:>one line more\n");
+  HeadlessPlatform::Options o;
+  o.ports = {{"COM1", "lines:" + dir.file("exact.txt")}, {"COM2", "lines:" + dir.file("big.txt")}};
+  HeadlessPlatform p(o);
+  std::string error;
+  EXPECT_NE(p.ports().open("COM1:", 9600, 2048, error), nullptr) << error;
+  EXPECT_EQ(p.ports().open("COM2:", 9600, 2048, error), nullptr);
+  EXPECT_EQ(error, dir.file("big.txt") + " is larger than 16 MB");
 }
 
 TEST(Ports, WritesAreLoggedWithTimeAndEscapes) {

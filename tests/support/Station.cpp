@@ -127,6 +127,7 @@ HeadlessPlatform::Options Station::OptionsFor(const StationSetup& setup,
   o.clock = setup.clock;
   o.runFor = setup.runFor;
   o.fontDir = setup.fontDir;
+  o.ports = setup.ports;
   return o;
 }
 

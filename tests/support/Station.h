@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -137,6 +138,7 @@ struct StationSetup {
   bool recordDrawing = false;                     // platform.drawing() writes calls down
   bool keepFrames = true;                         // false: only the screen now for Saw...
   std::string fontDir = "";                       // "" = the console fonts
+  std::map<std::string, std::string> ports = {};  // "COM1" -> "null", "sim", ...
 };
 
 class Station {

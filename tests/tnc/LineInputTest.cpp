@@ -26,7 +26,9 @@ TEST(LineAssembly, CutsAtCarriageReturnsAndStripsLeadingControls) {
         "C\r"},
        {"\xb0"
         "C"}},
-      {"overlong line is cut", {longText + "\r"}, {std::string(512, 'A'), std::string(88, 'A')}},
+      {"overlong line is cut, its rest dropped",
+       {longText + "\r", "NEXT\r"},
+       {std::string(512, 'A'), "NEXT"}},
   };
   for (const auto& c : cases) {
     Station s;
@@ -75,6 +77,15 @@ TEST(ServiceTnc, FillsTheViewRingAndCountsEveryLine) {
   EXPECT_EQ(s.app.tnc.partial, "\n");
 }
 
+TEST(ServiceTnc, CountsReceiveBufferOverflows) {
+  Station s;
+  s.tnc->overflow = true;
+  s.tnc->arrive("ONE\rTWO\r");
+  ServiceTnc(s.app);
+  EXPECT_EQ(s.app.tnc.overflows, 1);
+  EXPECT_EQ(s.app.tnc.packetsReceived, 2);
+}
+
 TEST(ServiceTnc, LeavesATrailingPartialLineForLater) {
   Station s;
   s.tnc->arrive("ONE\rTWO");
@@ -91,6 +102,23 @@ TEST(ServiceTnc, LeavesATrailingPartialLineForLater) {
   ServiceTnc(s.app);
   EXPECT_EQ(s.app.lists.view[2], "THREE");
   EXPECT_EQ(s.app.tnc.packetsReceived, 3);
+}
+
+// The tail of an over-long line is never decoded as a packet of its own.
+TEST(ServiceTnc, OverlongLineCarriesNoPacketInItsTail) {
+  for (int filler : {512, 1024}) {
+    SCOPED_TRACE(filler);
+    Station s;
+    s.tnc->arrive(std::string(static_cast<size_t>(filler), 'X') +
+                  "W9EVL>TOKA:!3930.00N/07715.00W-tail\rN1OK>TOKA:!3930.00N/07716.00W-ok\r");
+    ServiceTnc(s.app);
+    EXPECT_EQ(FindInPList(s.app.lists, "W9EVL     "), -1);
+    EXPECT_GT(FindInPList(s.app.lists, "N1OK      "), 0);
+    EXPECT_EQ(s.app.tnc.packetsReceived, 2);
+    EXPECT_EQ(s.app.lists.view[0], std::string(512, 'X'));
+    EXPECT_EQ(s.app.lists.view[1].substr(0, 5), "N1OK>");
+    EXPECT_EQ(s.app.tnc.partial, "");
+  }
 }
 
 TEST(FlushTnc, DropsPartialLineAndWaitingBytes) {
@@ -117,7 +145,7 @@ TEST(SendTncText, ControlCharactersFromPacketsNeverReachTheTnc) {
   };
   for (const auto& c : cases) {
     Station s;
-    SendTncText(s.app, c.in);
+    SendTncText(s.app, AirText(c.in));
     EXPECT_EQ(s.tnc->written(), c.out);
   }
 }

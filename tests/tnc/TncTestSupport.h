@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "control/App.h"
@@ -44,12 +45,13 @@ class ScriptedPort : public SerialPort {
   bool rts() const override { return rts_; }
   void setDtr(bool on) override { dtr_ = on; }
   void setRts(bool on) override { rts_ = on; }
-  bool takeOverflow() override { return false; }
+  bool takeOverflow() override { return std::exchange(overflow, false); }
   bool attached() override { return !away; }
   std::string linkError() override { return away ? "/dev/ttyUSB0: hung up" : ""; }
 
   std::vector<std::string> writes;
-  bool away = false;  // the device behind the port is gone
+  bool away = false;      // the device behind the port is gone
+  bool overflow = false;  // reported once by the next takeOverflow
 
  private:
   struct Chunk {

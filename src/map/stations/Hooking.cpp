@@ -66,7 +66,15 @@ void BrowseStations(App& app, int step) {
   browse += step;
   if (browse > count) browse = 0;
   if (browse < 0) browse = count;
+  // The map cursor moves to the browsed station (the hooked one stays).
+  const RecordPosition p = ReadPosition(app.lists.plist[static_cast<size_t>(browse)]);
+  if (p.lat != 0 && p.lon != 0) {
+    app.map.view.cursorLat = p.lat;
+    app.map.view.cursorLon = p.lon;
+    PlotCur(app);
+  }
   ShowHookedStation(app, browse);
+  OffScreenCheck(app, browse);
 }
 
 void ShowStation(App& app, int index) {

@@ -12,8 +12,11 @@ namespace fs = std::filesystem;
 namespace toka {
 namespace {
 
-// Splits "A\B/C" into parts with trailing blanks (and a DOS trailing dot)
-// cut. False when the name is refused.
+// Splits "A\B/C" into parts with their trailing blanks and dots cut, as DOS
+// drops them. A part of dots and blanks alone is the folder itself (one
+// dot) or a way out of it (more): the name is refused. The test runs on
+// the cut parts, so that "...", ".. " or ". ." cannot pass for a name.
+// False when the name is refused.
 bool SplitName(const std::string& name, std::vector<std::string>& parts) {
   parts.clear();
   std::string s = name;
@@ -25,10 +28,10 @@ bool SplitName(const std::string& name, std::vector<std::string>& parts) {
     std::size_t end = s.find('\\', start);
     if (end == std::string::npos) end = s.size();
     std::string part = s.substr(start, end - start);
-    part.erase(part.find_last_not_of(' ') + 1);
-    if (part == "..") return false;
-    if (part.size() > 1 && part.back() == '.') part.pop_back();
-    if (!part.empty() && part != ".") parts.push_back(part);
+    const auto dots = std::count(part.begin(), part.end(), '.');
+    part.erase(part.find_last_not_of(". ") + 1);
+    if (part.empty() && dots > 1) return false;
+    if (!part.empty()) parts.push_back(part);
     start = end + 1;
   }
   return !parts.empty();

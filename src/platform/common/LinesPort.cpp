@@ -14,9 +14,16 @@ constexpr std::size_t kMaxLine = 64 * 1024;
 LinesPort::LinesPort(int receiveBuffer, std::function<double()> now)
     : BufferedPort(receiveBuffer), now_(std::move(now)), opened_(now_()) {}
 
-bool LinesPort::load(const std::string& path) {
+bool LinesPort::load(const std::string& path, std::string& error) {
   std::string text;
-  if (!ReadHostFile(path, kMaxFile, text)) return false;
+  if (!ReadHostFile(path, kMaxFile + 1, text)) {
+    error = "cannot read " + path;
+    return false;
+  }
+  if (text.size() > kMaxFile) {
+    error = path + " is larger than 16 MB";
+    return false;
+  }
   setText(text);
   return true;
 }

@@ -19,10 +19,10 @@ class LinesPort : public BufferedPort {
   };
   static constexpr double kStep = 0.1;
 
-  // now: seconds since the run started. False from load() when the file
-  // cannot be read.
+  // now: seconds since the run started. False from load(), with the reason
+  // in error, when the file cannot be read or is larger than 16 MB.
   LinesPort(int receiveBuffer, std::function<double()> now);
-  bool load(const std::string& path);
+  bool load(const std::string& path, std::string& error);
   // Builds the timeline from file text (for load() and tests).
   void setText(const std::string& text);
   const std::vector<Line>& timeline() const { return lines_; }

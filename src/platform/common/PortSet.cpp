@@ -79,6 +79,17 @@ bool SplitDeviceBaud(const std::string& text, std::string& device, int& baud) {
   return !device.empty() && device[0] == '/';
 }
 
+// The demo traffic of the home ("" when there is none).
+std::string DemoTraffic(const std::string& home) {
+  if (home.empty()) return "";
+  std::error_code ec;
+  for (const char* name : {"DEMO/TRAFFIC.TXT", "demo/traffic.txt"}) {
+    std::filesystem::path p = std::filesystem::path(home) / name;
+    if (std::filesystem::is_regular_file(p, ec)) return p.string();
+  }
+  return "";
+}
+
 }  // namespace
 
 std::string PortKey(const std::string& name) {
@@ -146,7 +157,7 @@ bool PortSet::assign(const std::string& name, const std::string& device) {
   std::string key = PortKey(name);
   if (key.empty() || device.empty()) return false;
   targets_[key] = device;
-  if (settingsHome_.empty()) return false;
+  if (settingsHome_.empty()) return true;  // nothing to keep
   ProgramSettings settings;
   settings.load(settingsHome_);
   settings.ports[key] = device;
@@ -156,15 +167,12 @@ bool PortSet::assign(const std::string& name, const std::string& device) {
 std::unique_ptr<SerialPort> PortSet::openTarget(const std::string& com, const std::string& target,
                                                 int baud, int receiveBuffer, std::string& error) {
   if (target == "null") return std::make_unique<NullPort>(receiveBuffer);
-  if (target == "sim") return MakeSimTncPort(clock_, "", receiveBuffer);
+  if (target == "sim") return MakeSimTncPort(clock_, DemoTraffic(demoHome_), receiveBuffer);
   if (target.rfind("sim:", 0) == 0) return MakeSimTncPort(clock_, target.substr(4), receiveBuffer);
   if (target == "pty") return OpenPtyPort(com, receiveBuffer, fds_, error, nullptr, now_);
   if (target.rfind("lines:", 0) == 0) {
     auto port = std::make_unique<LinesPort>(receiveBuffer, now_);
-    if (!port->load(target.substr(6))) {
-      error = "cannot read " + target.substr(6);
-      return nullptr;
-    }
+    if (!port->load(target.substr(6), error)) return nullptr;
     return port;
   }
   if (target == "gpsd" || target.rfind("gpsd:", 0) == 0)

@@ -46,6 +46,8 @@ class PortSet : public Ports {
   void setTarget(const std::string& com, const std::string& target) { targets_[com] = target; }
   // Where assign() keeps the ports chosen at run time ("" keeps nothing).
   void keepAssignmentsIn(const std::string& home) { settingsHome_ = home; }
+  // The home whose DEMO/TRAFFIC.TXT the target "sim" plays.
+  void playDemoFrom(const std::string& home) { demoHome_ = home; }
 
  private:
   std::unique_ptr<SerialPort> openTarget(const std::string& com, const std::string& target,
@@ -56,6 +58,7 @@ class PortSet : public Ports {
   std::map<std::string, std::string> targets_;
   TxLog& log_;
   std::string settingsHome_;
+  std::string demoHome_;
   std::shared_ptr<PortFds> fds_ = std::make_shared<PortFds>();
 };
 

@@ -1,6 +1,5 @@
 #include "platform/common/ProgramSettings.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "platform/common/HostFile.h"
@@ -67,15 +66,7 @@ bool ProgramSettings::load(const std::filesystem::path& home) {
 }
 
 bool ProgramSettings::save(const std::filesystem::path& home) const {
-  std::filesystem::path tmp = home / (std::string(kFileName) + ".new");
-  {
-    std::ofstream out(tmp, std::ios::binary);
-    out << text();
-    if (!out) return false;
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, home / kFileName, ec);
-  return !ec;
+  return WriteHostFile(home / kFileName, text());
 }
 
 }  // namespace toka

@@ -20,14 +20,17 @@ class SoundLog {
  public:
   static constexpr std::size_t kMaxEvents = 1000000;
   void add(const SoundEvent& e) {
-    if (events_.size() < kMaxEvents) events_.push_back(e);
+    if (recording_ && events_.size() < kMaxEvents) events_.push_back(e);
   }
+  // Off: nothing is kept (a run without --sound-log, which may last days).
+  void record(bool on) { recording_ = on; }
   const std::vector<SoundEvent>& events() const { return events_; }
   // One line per event: "12.30 800 3" (a beep: "12.30 800 4 beep").
   std::string text() const;
 
  private:
   std::vector<SoundEvent> events_;
+  bool recording_ = true;
 };
 
 // A Sound that only records (the headless backend's speaker).

@@ -125,6 +125,14 @@ void Framebuffer::Impl::newLine() {
 
 void Framebuffer::setTextColour(int foreground, int background) {
   impl_->foreground = impl_->colour(foreground);
+  if (impl_->mode == VideoMode::Ega640x350) {
+    // As on the EGA: the text background is the screen background. Text
+    // cells keep colour 0 behind their glyphs and palette entry 0 shows the
+    // background colour, so everything drawn in colour 0 takes it too.
+    impl_->background = 0;
+    setPalette(0, background & 15);
+    return;
+  }
   impl_->background = impl_->colour(background);
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/common/HostFile.h"
+
 namespace toka {
 namespace {
 
@@ -58,11 +60,7 @@ bool WritePalettedPng(const std::string& path, int width, int height, const std:
   PutChunk(png, "IDAT", std::string_view(reinterpret_cast<const char*>(packed.data()), packedSize));
   PutChunk(png, "IEND", {});
 
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
-                                                       &std::fclose);
-  if (!file) return false;
-  const bool wrote = std::fwrite(png.data(), 1, png.size(), file.get()) == png.size();
-  return std::fclose(file.release()) == 0 && wrote;
+  return WriteHostFile(path, png);
 }
 
 }  // namespace toka

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/common/HostFile.h"
+
 namespace toka {
 namespace {
 
@@ -19,12 +21,6 @@ std::filesystem::path HomeOf(const std::string& home) {
   std::error_code ec;
   auto cwd = std::filesystem::current_path(ec);
   return ec ? std::filesystem::path(".") : cwd;
-}
-
-bool WriteText(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  return static_cast<bool>(out);
 }
 
 }  // namespace
@@ -47,9 +43,11 @@ HeadlessPlatform::HeadlessPlatform(const Options& options)
       clock_(options.clock),
       sound_(soundLog_, [this] { return clock_.elapsed(); }),
       files_(HomeOf(options.home)) {
+  soundLog_.record(options.recordSound);
   if (!clock_.ok()) startError_ = "bad clock start \"" + options.clock + "\" (MM-DD-YYYY HH:MM:SS)";
   ports_ = std::make_unique<PortSet>(
       clock_, [this] { return clock_.elapsed(); }, options.ports, txLog_);
+  ports_->playDemoFrom(HomeOf(options.home).string());
   if (options.runShell)
     shell_ = std::make_unique<PosixShell>();
   else
@@ -147,9 +145,9 @@ bool HeadlessPlatform::writeDump(KeyStep::Kind kind, const std::string& path) {
     case KeyStep::Kind::Shot:
       return framebuffer_.writePng(path);
     case KeyStep::Kind::Text:
-      return WriteText(path, framebuffer_.textDump());
+      return WriteHostFile(path, framebuffer_.textDump());
     case KeyStep::Kind::State:
-      return WriteText(path, stateDump());
+      return WriteHostFile(path, stateDump());
     default:
       return false;
   }
@@ -167,8 +165,8 @@ bool HeadlessPlatform::writeEndDumps() {
   dump(options_.screenshot, [&] { return writeDump(KeyStep::Kind::Shot, options_.screenshot); });
   dump(options_.textDump, [&] { return writeDump(KeyStep::Kind::Text, options_.textDump); });
   dump(options_.stateDump, [&] { return writeDump(KeyStep::Kind::State, options_.stateDump); });
-  dump(options_.txLog, [&] { return WriteText(options_.txLog, txLog_.text()); });
-  dump(options_.soundLog, [&] { return WriteText(options_.soundLog, soundLog_.text()); });
+  dump(options_.txLog, [&] { return WriteHostFile(options_.txLog, txLog_.text()); });
+  dump(options_.soundLog, [&] { return WriteHostFile(options_.soundLog, soundLog_.text()); });
   return ok;
 }
 

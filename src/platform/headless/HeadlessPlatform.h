@@ -16,6 +16,7 @@
 #include "platform/common/DosFileSystem.h"
 #include "platform/common/PortSet.h"
 #include "platform/common/PosixShell.h"
+#include "platform/common/Signals.h"
 #include "platform/common/SoundLog.h"
 #include "platform/common/TxLog.h"
 #include "platform/display/Framebuffer.h"
@@ -37,8 +38,9 @@ class HeadlessPlatform : public Platform, private Keyboard {
     std::map<std::string, std::string> ports;                      // "COM1" -> target
     std::string commandLine;                                       // text handed to the program
     std::string screenshot, textDump, stateDump, txLog, soundLog;  // end-of-run dumps
-    bool runShell = false;  // false: FILE DOS runs nothing and returns 0
-    std::string fontDir;    // "" = the framebuffer's default
+    bool runShell = false;    // false: FILE DOS runs nothing and returns 0
+    bool recordSound = true;  // false: tones are not kept (no --sound-log)
+    std::string fontDir;      // "" = the framebuffer's default
   };
   // Simulated seconds added by one idle() call.
   static constexpr double kIdleStep = 0.01;
@@ -59,9 +61,11 @@ class HeadlessPlatform : public Platform, private Keyboard {
   Shell& shell() override { return *shell_; }
   std::string commandLine() const override { return options_.commandLine; }
   void idle(double maxSeconds) override;
+  bool stopRequested() override { return stop_ || StopRequested(); }
   void setStateDumper(std::function<std::string()> dumper) override { dumper_ = std::move(dumper); }
 
   // For tests and dumps.
+  void requestStop() { stop_ = true; }  // as a termination signal does
   Framebuffer& framebuffer() { return framebuffer_; }
   SimClock& simClock() { return clock_; }
   PortSet& portSet() { return *ports_; }
@@ -101,6 +105,7 @@ class HeadlessPlatform : public Platform, private Keyboard {
   std::chrono::steady_clock::time_point realStart_ = std::chrono::steady_clock::now();
   bool ended_ = false;
   int idleKeyPolls_ = 0;
+  bool stop_ = false;
 };
 
 // Framebuffer options for a display choice ("ega", "cga", "mono").

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/common/HostFile.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlSound.h"
@@ -26,22 +27,20 @@ int FitScale(int height) {
   return std::max(1, s);
 }
 
-bool WriteText(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  return static_cast<bool>(out);
-}
-
 }  // namespace
 
 SdlPlatform::SdlPlatform(const Options& options)
     : options_(options),
       framebuffer_(FramebufferOptions(options.display, options.maxRows, options.fontDir)),
       files_(options.home) {
+  soundLog_.record(!options.soundLog.empty());
   auto now = [this] { return clock_.elapsed(); };
   for (const auto& [com, target] : options.ports)
     simPorts_ = simPorts_ || target.starts_with("sim");
   ports_ = std::make_unique<PortSet>(clock_, now, options.ports, txLog_);
+  ports_->playDemoFrom(options.home);
+  // The program's own handlers take SIGINT and SIGTERM (Signals.h).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error_ = SDL_GetError();
     sound_ = std::make_unique<SdlSound>(soundLog_, now);
@@ -172,15 +171,18 @@ void SdlPlatform::idle(double maxSeconds) {
   double end = clock_.elapsed() + std::clamp(maxSeconds, 0.0, kLongestWaitSeconds);
   const std::set<int>& fds = ports_->fds().fds;
   for (;;) {
-    if (portInput()) return;
+    if (portInput() || StopRequested()) return;
     double left = end - clock_.elapsed();
     if (left <= 0) return;
     int ms = static_cast<int>(left * 1000) + 1;
     if (simPorts_) ms = std::min(ms, kSimSliceMs);
-    if (!fds.empty()) watch_.start(fds);
+    // The ports and the stop-signal pipe wake the wait through the watch.
+    std::set<int> watched = fds;
+    if (StopSignalFd() >= 0) watched.insert(StopSignalFd());
+    if (!watched.empty()) watch_.start(watched);
     SDL_Event e;
     const bool got = SDL_WaitEventTimeout(&e, ms);
-    if (!fds.empty()) watch_.stop();
+    if (!watched.empty()) watch_.stop();
     if (!got) continue;
     if (watch_.type() != 0 && e.type == watch_.type()) return;
     bool key = handle(e);
@@ -198,11 +200,11 @@ bool SdlPlatform::writeEndDumps() {
   };
   const Options& o = options_;
   if (!o.screenshot.empty()) check(o.screenshot, framebuffer_.writePng(o.screenshot));
-  if (!o.textDump.empty()) check(o.textDump, WriteText(o.textDump, framebuffer_.textDump()));
+  if (!o.textDump.empty()) check(o.textDump, WriteHostFile(o.textDump, framebuffer_.textDump()));
   if (!o.stateDump.empty())
-    check(o.stateDump, WriteText(o.stateDump, dumper_ ? dumper_() : std::string()));
-  if (!o.txLog.empty()) check(o.txLog, WriteText(o.txLog, txLog_.text()));
-  if (!o.soundLog.empty()) check(o.soundLog, WriteText(o.soundLog, soundLog_.text()));
+    check(o.stateDump, WriteHostFile(o.stateDump, dumper_ ? dumper_() : std::string()));
+  if (!o.txLog.empty()) check(o.txLog, WriteHostFile(o.txLog, txLog_.text()));
+  if (!o.soundLog.empty()) check(o.soundLog, WriteHostFile(o.soundLog, soundLog_.text()));
   return ok;
 }
 

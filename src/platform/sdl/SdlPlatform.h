@@ -15,6 +15,7 @@
 #include "platform/common/PortSet.h"
 #include "platform/common/PosixShell.h"
 #include "platform/common/RealClock.h"
+#include "platform/common/Signals.h"
 #include "platform/common/SoundLog.h"
 #include "platform/common/TxLog.h"
 #include "platform/display/Framebuffer.h"
@@ -56,6 +57,7 @@ class SdlPlatform : public Platform, private Keyboard {
   Shell& shell() override { return shell_; }
   std::string commandLine() const override { return options_.commandLine; }
   void idle(double maxSeconds) override;
+  bool stopRequested() override { return StopRequested(); }
   void setStateDumper(std::function<std::string()> dumper) override { dumper_ = std::move(dumper); }
 
   bool writeEndDumps();

@@ -32,12 +32,13 @@ TEST(Text, GlyphsLandInTheirCellInBothRowHeights) {
     fb.print("A", false);
     EXPECT_EQ(fb.charAt(c.row, c.column), 'A');
     const int x0 = (c.column - 1) * 8, y0 = (c.row - 1) * c.h;
+    // On the 640x350 display the background is palette entry 0 shown blue.
     const int fg = CountColour(fb, 4, x0, y0, x0 + 7, y0 + c.h - 1);
-    const int bg = CountColour(fb, 1, x0, y0, x0 + 7, y0 + c.h - 1);
+    const int bg = CountColour(fb, 0, x0, y0, x0 + 7, y0 + c.h - 1);
     EXPECT_GT(fg, 8) << c.rows << " rows";
     EXPECT_EQ(fg + bg, 8 * c.h);        // the whole cell is painted
     EXPECT_EQ(CountColour(fb, 4), fg);  // and nothing outside it
-    EXPECT_EQ(CountColour(fb, 1), bg);
+    EXPECT_EQ(fb.rgb(0), fb.rgb(1));
     // A different character has a different picture.
     const std::string a = CellBits(fb, c.row, c.column, c.h);
     fb.locate(c.row, c.column);
