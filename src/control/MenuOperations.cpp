@@ -21,7 +21,7 @@ void Ping(App& app) {
   ConverseMode(app);
   if (!app.settings.transmitOn) return;
   // The path may have been read back from the TNC.
-  SendTncText(app, "Ping! (test pkt via " + app.settings.unprotoPath + ")");
+  SendTncText(app, AirText("Ping! (test pkt via " + app.settings.unprotoPath + ")"));
   SendTnc(app, "\r");
 }
 

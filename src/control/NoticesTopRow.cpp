@@ -58,10 +58,6 @@ void ModeNotice(App& app) {
 
 }  // namespace
 
-AirText QueuedQueryText(const App& app) {
-  return AirText(app.settings.queryText);
-}
-
 std::string CountdownsText(const TransmitTimes& t, double now) {
   std::string s = "B" + CountdownText(Countdown(t.beaconDue, now));
   s += " P" + CountdownText(Countdown(t.positionDue, now));

@@ -109,7 +109,6 @@ struct Settings {
   Single firstObjectInterval = 8;
   bool firstRun = false;             // set by the first-run dialog
   int queryRepeat = 0;               // sends of the queued query still due
-  std::string queryText = "?TOKA?";  // the queued query
 };
 
 }  // namespace toka

@@ -32,7 +32,7 @@ std::string Addressee(const std::string& line, int h) {
 }
 
 void SendReply(App& app, const std::string& reply) {
-  SendTncText(app, reply);
+  SendTncText(app, AirText(reply));
   SendTnc(app, "\r");
 }
 

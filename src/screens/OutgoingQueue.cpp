@@ -34,7 +34,7 @@ void FileOwnBulletin(App& app, const std::string& msg) {
 void Transmit(App& app, const std::string& msg) {
   ShowTransmitNotice(app);
   // The addressee may have come from a received packet.
-  SendTncText(app, msg);
+  SendTncText(app, AirText(msg));
   SendTnc(app, "\r");
 }
 

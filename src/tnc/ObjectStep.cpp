@@ -37,7 +37,7 @@ Single NextObjectPeriod(Single period, Single maximum) {
 void SendObject(App& app, int k, char mark) {
   const std::string& r = app.lists.plist[k];
   // The record may hold another station's text as heard.
-  SendTncText(app, Left(r, 9) + std::string(1, mark) + RTrim(Mid(r, 19)));
+  SendTncText(app, AirText(Left(r, 9) + std::string(1, mark) + RTrim(Mid(r, 19))));
   SendTnc(app, "\r");
 }
 

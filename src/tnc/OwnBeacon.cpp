@@ -55,10 +55,10 @@ void SendPosition(App& app, const std::string& text) {
   if (!HasPosition(own)) return;
   if (app.settings.amtor) {
     SendTnc(app, "\r");
-    SendTncText(app, AmtorPositionText(own));
+    SendTncText(app, AirText(AmtorPositionText(own)));
     SendTnc(app, kAmtorEnd);
   } else {
-    SendTncText(app, text);
+    SendTncText(app, AirText(text));
     SendTnc(app, "\r");
   }
 }
@@ -98,12 +98,12 @@ void BeaconStep(App& app) {
   const std::string& latest = app.lists.latest[0];
   if (s.amtor) {
     SendTnc(app, "\r");
-    SendTncText(app, AmtorBeaconText(latest));
+    SendTncText(app, AirText(AmtorBeaconText(latest)));
     SendTnc(app, "\r");
     SendTnc(app, kAmtorEnd);
   } else {
     CheckTncAndSendBeacon(app);
-    SendTncText(app, RTrim(Mid(latest, 18)));
+    SendTncText(app, AirText(RTrim(Mid(latest, 18))));
     SendTnc(app, "\r");
   }
   if (forced) return;

@@ -82,8 +82,8 @@ void SetLastTransmitTime(App& app, Single t) {
   app.tnc.tx.lastTransmit = t;
 }
 
-std::string QueuedQueryText(const App& app) {
-  return app.tnc.tx.queuedQuery;
+AirText QueuedQueryText(const App& app) {
+  return AirText(app.tnc.tx.queuedQuery);
 }
 
 }  // namespace toka

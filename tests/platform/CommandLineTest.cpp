@@ -210,6 +210,7 @@ TEST(Launch, TonesAreKeptOnlyForASoundLog) {
   for (bool log : {false, true}) {
     SCOPED_TRACE(log);
     test::TempDir dir;
+    dir.write("MAPLIST.TOK", "");  // a home of its own, not a copy of the installed data
     std::vector<std::string> args = {"toka", "--headless", "--home", dir.path().string()};
     if (log) args.insert(args.end(), {"--sound-log", dir.file("snd.log")});
     std::vector<char*> argv;

@@ -57,8 +57,16 @@ std::vector<double> Gaps(const std::vector<double>& t) {
   return g;
 }
 
-// A run of the demo home with the simulated TNC; returns the writes.
-std::vector<Write> RunDemo(ScratchHome& h, const std::string& args) {
+// A run of the demo home with the simulated TNC; returns the writes. A bare
+// "sim" plays no traffic here (the home's demo traffic would bring queries
+// and digipeats into the timing under test).
+std::vector<Write> RunDemo(ScratchHome& h, const std::string& given) {
+  std::string args = given;
+  const std::string bare = "--port COM1=sim ";
+  if (const size_t at = args.find(bare); at != std::string::npos) {
+    h.write("quiet.txt", "");
+    args.replace(at, bare.size(), "--port COM1=sim:" + h.file("quiet.txt") + " ");
+  }
   EXPECT_EQ(RunToka("--home " + h.home() + " --tx-log " + h.file("tx.txt") + " " + args), 0);
   return Writes(h.read("tx.txt"));
 }

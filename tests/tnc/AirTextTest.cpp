@@ -30,7 +30,7 @@ TEST(AirText, QueuedQueryGoesOutWithoutItsControlCharacters) {
   Station s;
   s.app.settings.tncInUse = true;
   s.app.settings.queryRepeat = 1;
-  s.app.settings.queryText = "?TOKA?\x03MYCALL X\rK";
+  s.app.tnc.tx.queuedQuery = "?TOKA?\x03MYCALL X\rK";
   TopRowNotices(s.app);
   EXPECT_EQ(s.tnc->written(), "?TOKA? MYCALL X K\r");
   EXPECT_EQ(s.app.settings.queryRepeat, 0);
