@@ -85,6 +85,8 @@ TEST(Signals, EachStopSignalEndsTheRunThroughTheQuitPathWithinASecond) {
     kill(pids[i], cases[i].sig);
     EXPECT_EQ(WaitFor(pids[i], kEndLimit), 0);
     EXPECT_NE(dirs[i]->read("tx.log").find("MYCALL RESTORED<CR>"), std::string::npos);
+    // The quit backup is written without its question.
+    EXPECT_NE(dirs[i]->read("home/BAKS/BACKUP.BK").find("c,"), std::string::npos);
   }
 }
 
