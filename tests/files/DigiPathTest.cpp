@@ -3,32 +3,18 @@
 
 #include "control/App.h"
 #include "control/CommandHandoffs.h"
-#include "support/Station.h"
+#include "screens/MessageFixture.h"
 
 namespace toka {
 namespace {
 
-// A TNC port that keeps what is written to it.
-struct WrittenPort : SerialPort {
-  std::string written;
-  int waiting() override { return 0; }
-  std::string read(int) override { return {}; }
-  std::string readAll() override { return {}; }
-  void write(std::string_view bytes) override { written += bytes; }
-  bool dtr() const override { return true; }
-  bool rts() const override { return true; }
-  void setDtr(bool) override {}
-  void setRts(bool) override {}
-  bool takeOverflow() override { return false; }
-};
-
 struct Station : testing::Station {
   explicit Station(const std::string& keys) : testing::Station(keys) {
-    auto port = std::make_unique<WrittenPort>();
+    auto port = std::make_unique<testing::CapturePort>();
     tnc = port.get();
     app.tnc.tncPort = std::move(port);
   }
-  WrittenPort* tnc = nullptr;
+  testing::CapturePort* tnc = nullptr;
 };
 
 TEST(DigiPath, SavedUnderAKeyThePathComesBackWithThatKey) {

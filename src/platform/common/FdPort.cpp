@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/common/StreamAddress.h"
+
 namespace toka {
 namespace {
 
@@ -87,13 +89,13 @@ int OpenDevice(const std::string& path, int baud, std::string& error) {
 }
 
 // Connects without blocking for longer than waitMs.
-int ConnectOne(const addrinfo* a, int waitMs, std::string& why) {
-  int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, a->ai_protocol);
+int ConnectOne(const StreamAddress& a, int waitMs, std::string& why) {
+  int fd = ::socket(a.addr.ss_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) {
     why = std::strerror(errno);
     return -1;
   }
-  if (::connect(fd, a->ai_addr, a->ai_addrlen) != 0) {
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&a.addr), a.len) != 0) {
     int err = errno;
     if (err == EINPROGRESS) {
       pollfd p{fd, POLLOUT, 0};
@@ -117,20 +119,12 @@ int ConnectOne(const addrinfo* a, int waitMs, std::string& why) {
 }
 
 int ConnectTcp(const std::string& host, const std::string& port, int waitMs, std::string& error) {
-  addrinfo hints{};
-  hints.ai_family = AF_UNSPEC;
-  hints.ai_socktype = SOCK_STREAM;
-  addrinfo* found = nullptr;
-  int rc = getaddrinfo(host.c_str(), port.c_str(), &hints, &found);
-  if (rc != 0) {
-    error = host + ":" + port + ": " + gai_strerror(rc);
-    return -1;
-  }
+  constexpr std::size_t kMaxAddresses = 8;
+  const std::vector<StreamAddress> found = ResolveStream(host, port, kMaxAddresses, error);
   int fd = -1;
   std::string why = "no address";
-  for (addrinfo* a = found; a && fd < 0; a = a->ai_next) fd = ConnectOne(a, waitMs, why);
-  freeaddrinfo(found);
-  if (fd < 0) error = host + ":" + port + ": " + why;
+  for (std::size_t i = 0; i < found.size() && fd < 0; ++i) fd = ConnectOne(found[i], waitMs, why);
+  if (fd < 0 && !found.empty()) error = host + ":" + port + ": " + why;
   return fd;
 }
 
