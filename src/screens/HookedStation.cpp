@@ -66,7 +66,7 @@ void BottomRow(App& app, bool hooked) {
     PrintAt(app, r, 1, Space(80));
     return;
   }
-  PrintAt(app, r, 1, kHookedCommands);
+  PrintAt(app, r, 1, Fit(kHookedCommands, 80));
   BoxRows(app, r, r, kHookedColour);
 }
 
