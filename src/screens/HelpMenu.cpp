@@ -43,8 +43,7 @@ void SymbolsChart(App& app) {
 }  // namespace
 
 void ShowReadmeList(App& app) {
-  const std::string key =
-      PromptKey(app, "HELPs:  Digi, Files, Help, Logo, NEW, On-screen, Symbols");
+  const std::string key = PromptKey(app, "HELPs:  Digi, Files, Help, Logo, NEW, On-screen, Symbols");
   if (key == "D") {
     app.screen.screenMode = "VIA";
     ViewTextFile(app, "UNPROTO.sys", false);

@@ -17,14 +17,15 @@ constexpr int kLastStart = 31;  // the last position that shows three lines
 constexpr int kWrapAbove = 33;
 
 constexpr std::array<const char*, 36> kHelpLines = {
-    " ON SCREEN HELP", "  use up/down  ", " arrows to see ", " A ALL BCNS/DX ", " B BULLETINS ",
-    " C CONTROLS   ",  " D DIGI's/DXmsg", " E Erase MsgsTO", " F FILES Menu ",  " G Goto me/trak",
-    " H Heard log  ",  " I INPUT MENU",   " J Just 1 type",  " K Kill MsgsFM",  " L LATEST list",
-    " M MAP Menu",     " N Next WX stn",  " O OPS Menu   ",  " P POSITIONS  ",  " Q Quit   ",
-    " R Read Mail  ",  " S Send Traffic", " T Traffic list", " U Unproto Via",  " V VIEW packets",
-    " W WX Menu    ",  " X XMT now",      " @B Alter BText", " @S Alter SETUP", " @T TELEMETRY  ",
-    "TAB shows setup", " F1 Help menu",   " F9 map all stn", "HOME map to cur", "END map to cfig",
-    "+- selects next",
+    " ON SCREEN HELP", "  use up/down  ", " arrows to see ", " A ALL BCNS/DX ",
+    " B BULLETINS ",   " C CONTROLS   ", " D DIGI's/DXmsg", " E Erase MsgsTO",
+    " F FILES Menu ",  " G Goto me/trak", " H Heard log  ", " I INPUT MENU",
+    " J Just 1 type",  " K Kill MsgsFM", " L LATEST list", " M MAP Menu",
+    " N Next WX stn",  " O OPS Menu   ", " P POSITIONS  ", " Q Quit   ",
+    " R Read Mail  ",  " S Send Traffic", " T Traffic list", " U Unproto Via",
+    " V VIEW packets", " W WX Menu    ", " X XMT now",     " @B Alter BText",
+    " @S Alter SETUP", " @T TELEMETRY  ", "TAB shows setup", " F1 Help menu",
+    " F9 map all stn", "HOME map to cur", "END map to cfig", "+- selects next",
 };
 
 }  // namespace

@@ -56,7 +56,7 @@ void ViewTextFile(App& app, const std::string& given, bool inReadme) {
   if (!text) {
     app.err.fileContext = file;
     RaiseError(app, app.plat.files().lastError() == FileError::PathNotFound ? kErrPathNotFound
-                                                                            : kErrFileNotFound);
+                                                                             : kErrFileNotFound);
     return;
   }
   d.cls();
@@ -81,12 +81,9 @@ void ViewTextFile(App& app, const std::string& given, bool inReadme) {
       continue;
     }
     lastKey = now;
-    if (key == "Q")
-      more = false;
-    else if (key == "\r" || key == " " || key == std::string{'\0', scan::kPgDn})
-      counter = 0;
-    else if (key == std::string{'\0', scan::kDown})
-      counter = kPageLines - 1;
+    if (key == "Q") more = false;
+    else if (key == "\r" || key == " " || key == std::string{'\0', scan::kPgDn}) counter = 0;
+    else if (key == std::string{'\0', scan::kDown}) counter = kPageLines - 1;
   }
   text->close();
   d.locate(app.screen.textRows, 1);

@@ -33,7 +33,8 @@ void ShowTitleScreen(App& app) {
   const std::string own = RTrim(Left(app.lists.plist[0], 9));
   const std::string lines[] = {
       "toka " + app.screen.version + "  - station tracking, messages and maps for packet radio",
-      own.empty() ? std::string("not yet set up: the first questions follow") : "station " + own,
+      own.empty() ? std::string("not yet set up: the first questions follow")
+                  : "station " + own,
   };
   for (int i = 0; i < 2; ++i) {
     d.locate(std::max(titleRow + i, 1), 41 - static_cast<int>(lines[i].size()) / 2);
