@@ -2,7 +2,8 @@
 // texts and raw headers as the air leaves them, and typed answers, through
 // the hooked-station display, the P-List command menu, adding, moving and
 // killing objects and their transmission. The lists keep their widths and
-// markers in range, and the TNC gets no control character but a line end.
+// markers in range, and the TNC gets no control character but its own
+// sequences and line ends.
 #include <cstdint>
 #include <memory>
 
@@ -15,24 +16,6 @@
 
 namespace toka::fuzz {
 namespace {
-
-class CheckedPort : public SerialPort {
- public:
-  int waiting() override { return 0; }
-  std::string read(int) override { return {}; }
-  std::string readAll() override { return {}; }
-  void write(std::string_view bytes) override {
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-      const bool allowed = bytes[i] == '\r' || bytes[i] == 3;  // line ends, command mode
-      if (static_cast<unsigned char>(bytes[i]) < 32 && !allowed) __builtin_trap();
-    }
-  }
-  bool dtr() const override { return true; }
-  bool rts() const override { return true; }
-  void setDtr(bool) override {}
-  void setRts(bool) override {}
-  bool takeOverflow() override { return false; }
-};
 
 // Typed answers: "|" ends one, "{" is typed as itself.
 std::string KeyScript(std::string_view typed) {
@@ -113,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   a.settings.transmitOn = data[0] & 2;
   a.settings.dxCluster = data[0] & 4;
   a.screen.screenMode = (data[0] & 8) ? "MAP" : "POSITS";
-  a.tnc.tncPort = std::make_unique<CheckedPort>();
+  a.tnc.tncPort = std::make_unique<CheckedTncPort>();
   StationLists& l = a.lists;
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
     const std::string& line = lines[i];

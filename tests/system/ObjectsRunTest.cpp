@@ -168,5 +168,24 @@ TEST(SystemObjects, HookedStationDisplayShowsTheEntryAndWhatWasHeard) {
   }
 }
 
+// The quit backup keeps an own object; loaded in the next run it is on the
+// P-List again but no longer sent.
+TEST(SystemObjects, ObjectReloadedFromTheBackupIsNoLongerSent) {
+  ScratchHome h;
+  const std::string add = "IA" + testing::AcceptPositionKeys() +
+                          "FIELDDAY{Enter}{Enter}{Enter}{Enter}Field day site{Enter}Y";
+  ASSERT_EQ(RunToka("--home " + h.home() + " --port COM1=sim --run-for 60 --keys '{wait 10}" + add +
+                    "{wait 10}QQ0{Enter}{Enter}'"),
+            0);
+  ASSERT_EQ(
+      RunToka("--home " + h.home() + " --port COM1=sim --run-for 90 --tx-log " + h.file("tx.txt") +
+              " --keys '{wait 5}FLB{Enter}' --state-dump " + h.file("after.txt")),
+      0);
+  const std::string reloaded = DumpRecord(h.read("after.txt"), "FIELDDAY");
+  ASSERT_FALSE(reloaded.empty());
+  EXPECT_EQ(RTrim(Mid(reloaded, 18)), "*011200/3900.00N/07700.00W/000/000Field day site");
+  EXPECT_TRUE(ObjectWrites(h.read("tx.txt")).empty());
+}
+
 }  // namespace
 }  // namespace toka
