@@ -80,4 +80,26 @@ inline std::string_view Bytes(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
 
+// A TNC port that stops the run when the program writes a control
+// character other than its own sequences (Ctrl-C, the AMTOR "T" and "E"
+// switches) or a line end at the end of a write.
+class CheckedTncPort : public SerialPort {
+ public:
+  int waiting() override { return 0; }
+  std::string read(int) override { return {}; }
+  std::string readAll() override { return {}; }
+  void write(std::string_view bytes) override {
+    if (bytes == "\x03" || bytes == "\r" || bytes == "\x03T\x03E") return;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      bool lineEnd = bytes[i] == '\r' && i + 1 == bytes.size();
+      if (static_cast<unsigned char>(bytes[i]) < 32 && !lineEnd) __builtin_trap();
+    }
+  }
+  bool dtr() const override { return true; }
+  bool rts() const override { return true; }
+  void setDtr(bool) override {}
+  void setRts(bool) override {}
+  bool takeOverflow() override { return false; }
+};
+
 }  // namespace toka::fuzz

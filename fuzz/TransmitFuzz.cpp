@@ -18,26 +18,6 @@
 namespace toka::fuzz {
 namespace {
 
-class CheckedPort : public SerialPort {
- public:
-  int waiting() override { return 0; }
-  std::string read(int) override { return {}; }
-  std::string readAll() override { return {}; }
-  void write(std::string_view bytes) override {
-    if (bytes == "\x03" || bytes == "\r" || bytes == "\x03T\x03E") return;
-    // Commands end in a carriage return; nothing else below a blank.
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-      bool lineEnd = bytes[i] == '\r' && i + 1 == bytes.size();
-      if (static_cast<unsigned char>(bytes[i]) < 32 && !lineEnd) __builtin_trap();
-    }
-  }
-  bool dtr() const override { return true; }
-  bool rts() const override { return true; }
-  void setDtr(bool) override {}
-  void setRts(bool) override {}
-  bool takeOverflow() override { return false; }
-};
-
 void Configure(App& app, std::uint8_t b) {
   Settings& s = app.settings;
   s.hf = b & 1;
@@ -60,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::unique_ptr<App> app = FreshStation();
   HeadlessPlatform& p = SharedPlatform();
   App& a = *app;
-  a.tnc.tncPort = std::make_unique<CheckedPort>();
+  a.tnc.tncPort = std::make_unique<CheckedTncPort>();
   Configure(a, data[0]);
   std::vector<std::string> lines = Split(Bytes(data + 2, size - 2), '\n');
   StationLists& l = a.lists;

@@ -4,15 +4,13 @@
 
 namespace toka {
 
-void KillStation(App&, int) {}
-void MoveStationToCursor(App&, int) {}
-void AddObjectAtCursor(App&) {}
-void ShowLatestInfoRows(App&, int, int) {}
 bool HookNextWxStation(App&) {
   return false;
 }
+// Until the typed entry exists the position is accepted as it stands, as
+// Enter on both prompts would.
 bool AskPosition(App&, const std::string&) {
-  return false;
+  return true;
 }
 void DrawGridSquare(App&, const std::string&) {}
 void CapGridPlot(App&) {}

@@ -14,6 +14,7 @@
 #include "map/MapView.h"
 #include "map/Stations.h"
 #include "screens/ListScreens.h"
+#include "screens/Objects.h"
 #include "screens/ScreenHandoffs.h"
 #include "tnc/Tnc.h"
 
@@ -32,15 +33,7 @@ void Controls(App& app) {
 }
 
 void DeleteHooked(App& app) {
-  if (!DeletePListEntry(app.lists, app.lists.hooked)) {
-    PromptBox(app);
-    app.plat.display().print(kOwnObjectDeleteRefusal, false);
-    int r = app.screen.textRows - 2;
-    int h = static_cast<int>(app.screen.rowHeight);
-    app.plat.display().box(0, (r - 1) * h, 639, r * h - 1, kOwnObjectDeleteRefusalColour, false);
-    app.plat.sound().beep();
-    Pause(app, kOwnObjectDeleteRefusalPause);
-  }
+  DeleteStation(app, app.lists.hooked);
   ShowMap(app);
 }
 

@@ -56,7 +56,8 @@ TEST(Find, LatestOnlyStationOnTheMapShowsItsCallRow) {
   Station s("k2late{Enter}");
   s.app.screen.screenMode = "MAP";
   FindStation(s.app);
-  EXPECT_EQ(s.Row(22), Fit(" CALL:  K2LATE   " + Space(24), 80));
+  // The info rows: no raw header yet, and no packets counted.
+  EXPECT_EQ(s.Row(22), Fit(Fit(" CALL:  K2LATE", 41) + " Heard: ", 80));
 }
 
 TEST(Find, UnknownCallIsReportedWithABeep) {

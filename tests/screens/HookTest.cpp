@@ -162,6 +162,7 @@ TEST_F(HookTest, FindResultMarksTheRowAndRunsTheHookedCommand) {
   app.scr.hookRow = 5;
   app.lists.plistCount = 3;
   app.scr.firstP = 0;
+  Type("{Enter}");  // no answer to the P-List menu
   ShowPositions(app);
   EXPECT_EQ(app.scr.findResult, 0);
   EXPECT_EQ(HookCursorEntry(app), 0);

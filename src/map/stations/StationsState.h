@@ -13,6 +13,11 @@ struct StationsState {
   Single lastY = 0;
   Single lastVectorX = 0;
   Single lastVectorY = 0;
+  // The circle around the station the hooked-station display shows, erased
+  // before the next one is drawn.
+  Single hookCircleX = 0;
+  Single hookCircleY = 0;
+  bool hookCircleShown = false;
 };
 
 }  // namespace toka
