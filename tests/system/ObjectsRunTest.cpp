@@ -86,7 +86,7 @@ TEST(SystemObjects, AddedMovedAndKilledObjectGoesOutOnItsSchedule) {
                            "{Enter}{Right}{Right}{Ins}" + dialog + "{state " + h.file("moved.txt") +
                            "}{wait 80}{Enter}K{wait 1}{state " + h.file("killed.txt") + "}" +
                            "{text " + h.file("killed-text.txt") + "}";
-  ASSERT_EQ(RunToka("--home " + h.home() + " --port COM1=sim --run-for 250 --tx-log " +
+  ASSERT_EQ(RunToka("--home " + h.home() + " --port COM1=" + test::QuietSim(h) + " --run-for 250 --tx-log " +
                     h.file("tx.txt") + " --keys '" + keys + "'"),
             0);
   const std::string added = DumpRecord(h.read("added.txt"), "FIELDDAY");
@@ -174,11 +174,11 @@ TEST(SystemObjects, ObjectReloadedFromTheBackupIsNoLongerSent) {
   ScratchHome h;
   const std::string add = "IA" + testing::AcceptPositionKeys() +
                           "FIELDDAY{Enter}{Enter}{Enter}{Enter}Field day site{Enter}Y";
-  ASSERT_EQ(RunToka("--home " + h.home() + " --port COM1=sim --run-for 60 --keys '{wait 10}" + add +
+  ASSERT_EQ(RunToka("--home " + h.home() + " --port COM1=" + test::QuietSim(h) + " --run-for 60 --keys '{wait 10}" + add +
                     "{wait 10}QQ0{Enter}{Enter}'"),
             0);
   ASSERT_EQ(
-      RunToka("--home " + h.home() + " --port COM1=sim --run-for 90 --tx-log " + h.file("tx.txt") +
+      RunToka("--home " + h.home() + " --port COM1=" + test::QuietSim(h) + " --run-for 90 --tx-log " + h.file("tx.txt") +
               " --keys '{wait 5}FLB{Enter}' --state-dump " + h.file("after.txt")),
       0);
   const std::string reloaded = DumpRecord(h.read("after.txt"), "FIELDDAY");

@@ -41,6 +41,11 @@ int RunToka(const std::string& args, const std::string& errFile) {
   return RunTimed(std::string(TOKA_BINARY_DIR) + "/toka --headless " + args, errFile);
 }
 
+std::string QuietSim(const ScratchHome& h) {
+  h.write("quiet-traffic.txt", "");
+  return "sim:" + h.file("quiet-traffic.txt");
+}
+
 std::string FixturePath(const std::string& name) {
   return std::string(TOKA_SOURCE_DIR) + "/tests/system/fixtures/" + name;
 }

@@ -36,6 +36,11 @@ int RunToka(const std::string& args, const std::string& errFile = "");
 // stderr written to errFile (discarded when empty).
 int RunTimed(const std::string& command, const std::string& errFile = "");
 
+// The port target of a simulated TNC that plays no traffic (a bare "sim"
+// plays the home's demo traffic), for runs that time the program's own
+// transmissions.
+std::string QuietSim(const ScratchHome& h);
+
 // A fixture file of tests/system/fixtures.
 std::string FixturePath(const std::string& name);
 std::string ReadFixture(const std::string& name);
