@@ -29,9 +29,6 @@ void KillStation(App&, int) {}
 void MoveStationToCursor(App&, int) {}
 void AddObjectAtCursor(App&) {}
 void ShowLatestInfoRows(App&, int, int) {}
-bool HookNextWxStation(App&) {
-  return false;
-}
 bool AskPosition(App&, const std::string&) {
   return false;
 }
@@ -51,10 +48,6 @@ void DrawPositionsFrame(App&) {}
 void ShowTelemetry(App&) {}
 void ShowDxCalls(App&) {}
 void SelectDxSpotFilter(App&) {}
-void WxAlarmSettings(App&) {}
-void EnterOwnWeather(App&) {}
-void LoadNwsSites(App&) {}
-void LoadNwsData(App&, const std::string&) {}
 void QueryDialog(App&) {}
 void FadePointEntry(App&) {}
 void DfEntry(App&) {}

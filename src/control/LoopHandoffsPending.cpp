@@ -6,7 +6,6 @@ namespace toka {
 
 void ScheduleFirstBeacons(App&, Single) {}
 void StreetsOutput(App&) {}
-void ReadWxStation(App&) {}
 void ReadDfUnit(App&) {}
 void PositionListUpdate(App&, const std::string&) {}
 void DxClusterStep(App&) {}

@@ -18,14 +18,8 @@ void DecodeStationNmea(App&, std::string&, int) {}
 void DecodeArnav(App&, std::string&, int) {}
 
 void AnswerGeneralQuery(App&, const std::string&, int) {}
-void ScheduleWeatherReport(App&, double) {}
-void DecodeRemoteWeather(App&, const std::string&, int) {}
 void DecodeMessage(App&, const std::string&, int) {}
 void DecodeDxCluster(App&, const std::string&, int) {}
-bool WeatherAlarmHolds(App&, const std::string&) {
-  return false;
-}
-void ShowOwnWeather(App&) {}
 
 bool MapOutlineDrawing(App&) {
   return false;

@@ -1,8 +1,12 @@
 // Device-port readers' state.
 #pragma once
 
+#include "devices/WeatherState.h"
+
 namespace toka {
 
-struct DevicesState {};
+struct DevicesState {
+  WeatherState wx;
+};
 
 }  // namespace toka
