@@ -26,7 +26,10 @@ std::string Wind(std::string_view record, bool metric) {
 }
 
 std::string DewOrRain(std::string_view record, bool metric) {
-  if (At(record, 58) == 'D') return "Dp " + Temperature(Mid(record, 59, 3), metric) + kDegree;
+  if (At(record, 58) == 'D') {
+    const std::string dew = Mid(record, 59, 3);
+    return "Dp " + (metric ? Str(Int(Val(dew) * 0.555 - 17.26)) : dew) + kDegree;
+  }
   if (At(record, 58) == 'R') return Mid(record, 59, 1) + "." + Mid(record, 60, 1) + " in";
   return Space(7);
 }

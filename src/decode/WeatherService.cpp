@@ -5,7 +5,6 @@
 
 #include "control/App.h"
 #include "control/CommandHandoffs.h"
-#include "control/Config.h"
 #include "control/Prompt.h"
 #include "control/TextOut.h"
 #include "core/Position.h"
@@ -167,7 +166,6 @@ void LoadNwsSites(App& app) {
   s.mapRange = std::clamp(s.mapRange, kNwsMinRange, kNwsMaxRange);
   const NwsBounds b = NwsSiteBounds(app.map.view.cursorLat, app.map.view.cursorLon, s.mapRange,
                                     LongitudeScale(s.mapLat));
-  MakeOwnStamps(app);
   const std::string name(kNwsSitesFile);
   std::unique_ptr<TextFile> f = app.plat.files().open(name, FileMode::Read);
   if (!f) {

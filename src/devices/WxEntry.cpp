@@ -2,7 +2,6 @@
 // LATEST records, and the own beacon and position made due soon.
 #include "control/App.h"
 #include "control/CommandHandoffs.h"
-#include "control/Config.h"
 #include "control/Prompt.h"
 #include "devices/WxHandoffs.h"
 #include "devices/WxStation.h"
@@ -87,7 +86,6 @@ void EnterOwnWeather(App& app) {
       PressureField(InputLine(app, "Barometric Pressure in tenths of Millibars (last 3 digits)"));
 
   StationLists& l = app.lists;
-  MakeOwnStamps(app);
   const std::string digits = Mid(l.positionStamp, 2, 6);
   std::string record = Fit(l.plist[0], kPListWidth);
   SetMid(record, 11, digits);

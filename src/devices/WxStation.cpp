@@ -4,7 +4,6 @@
 
 #include "control/App.h"
 #include "control/CommandHandoffs.h"
-#include "control/Config.h"
 #include "control/LoopHandoffs.h"
 #include "control/TextOut.h"
 #include "decode/WeatherLine.h"
@@ -67,7 +66,6 @@ void ReadWxStation(App& app) {
     const std::string text = WeatherRecordText(line, app.settings.rainUnits, app.dev.wx.rain,
                                                RainClockOf(app.plat.clock().time()));
     SetMid(record, 44, Fit(text, kPListWidth - 43));
-    MakeOwnStamps(app);
     if (!app.settings.gridSquare) SetMid(record, 19, Left(l.receiptStamp, 6));
     ShowWeatherLine(app, record);
     TriggerWeatherReport(app, text);
