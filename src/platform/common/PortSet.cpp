@@ -10,6 +10,7 @@
 #include "platform/common/LinesPort.h"
 #include "platform/common/ProgramSettings.h"
 #include "platform/sim/SimTncPort.h"
+#include "platform/sim/SimWxStation.h"
 
 namespace toka {
 namespace {
@@ -118,6 +119,7 @@ std::unique_ptr<SerialPort> PortSet::openTarget(const std::string& com, const st
                                                 int baud, int receiveBuffer, std::string& error) {
   if (target == "null") return std::make_unique<NullPort>(receiveBuffer);
   if (target == "sim") return MakeSimTncPort(clock_, "", receiveBuffer);
+  if (target == "wxsim") return MakeSimWxStationPort(clock_, receiveBuffer);
   if (target.rfind("sim:", 0) == 0) return MakeSimTncPort(clock_, target.substr(4), receiveBuffer);
   if (target == "pty") return OpenPtyPort(com, receiveBuffer, fds_, error);
   if (target.rfind("lines:", 0) == 0) {
