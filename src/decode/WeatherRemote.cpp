@@ -33,7 +33,6 @@ void DecodeRemoteWeather(App& app, const std::string& line, int headerEnd) {
 // The own weather travels in the own position report: a weather station
 // brings that forward; a station without weather does not answer.
 void ScheduleWeatherReport(App& app, double when) {
-  app.dev.wx.reportDue = S(when);
   if (At(app.lists.plist[0], 44) == '_' || app.settings.wxStation) SetPositionDue(app, S(when));
 }
 

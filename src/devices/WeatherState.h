@@ -5,8 +5,6 @@
 #include <array>
 #include <string>
 
-#include "core/Text.h"
-
 namespace toka {
 
 // Past rain counter values (tenths of an inch): six 10-minute slots and 24
@@ -23,7 +21,6 @@ struct WeatherState {
   RainHistory rain;
   std::string previousText;  // the last own weather field text
   int lastFound = 0;         // N: P-List index of the last weather station hooked
-  Single reportDue = -1;     // "?WX?": the own weather report asked for at this time
 };
 
 }  // namespace toka
