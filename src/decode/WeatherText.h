@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Text.h"
 #include "devices/WeatherState.h"
 
 namespace toka {

@@ -1,6 +1,7 @@
 // The simulated weather station: well-formed records on its interval.
 #include <gtest/gtest.h>
 
+#include "core/Text.h"
 #include "decode/WeatherText.h"
 #include "platform/headless/SimClock.h"
 #include "platform/sim/SimWxStation.h"
