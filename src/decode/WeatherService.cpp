@@ -54,14 +54,19 @@ std::string ReadBoundedLine(TextFile& f, bool& more) {
   return line;
 }
 
-// The slot a service station takes: its own entry when it is already
-// listed, else the next one (the last one again when the list is full).
+// The slot a service station takes in a list: its own entry when it is
+// already listed, else the next one (the last one again when full).
+int NextSlot(int found, int& count, int capacity, int slots) {
+  if (found > 0) return found;
+  if (count < std::clamp(capacity, 1, slots - 1)) ++count;
+  count = std::max(count, 1);
+  return count;
+}
+
 int SiteSlot(StationLists& l, const std::string& call) {
-  const int k = FindInPList(l, call);
-  if (k > 0) return k;
-  if (l.plistCount < std::clamp(l.plistCapacity, 1, kPListSlots - 1)) ++l.plistCount;
-  const int n = std::max(l.plistCount, 1);
-  l.plistCount = n;
+  const int found = FindInPList(l, call);
+  const int n = NextSlot(found, l.plistCount, l.plistCapacity, kPListSlots);
+  if (n == found) return n;
   l.plistMark[n] = 0;
   l.plistNextUplink[n] = 0;
   l.plistUplinkInterval[n] = 8;
@@ -71,12 +76,9 @@ int SiteSlot(StationLists& l, const std::string& call) {
 }
 
 int LatestSlot(StationLists& l, const std::string& call) {
-  const int k = FindInLatest(l, call);
-  if (k > 0) return k;
-  if (l.latestCount < std::clamp(l.latestCapacity, 1, kLatestSlots - 1)) ++l.latestCount;
-  const int n = std::max(l.latestCount, 1);
-  l.latestCount = n;
-  l.rawHeaders[n].clear();
+  const int found = FindInLatest(l, call);
+  const int n = NextSlot(found, l.latestCount, l.latestCapacity, kLatestSlots);
+  if (n != found) l.rawHeaders[n].clear();
   return n;
 }
 

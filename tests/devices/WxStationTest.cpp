@@ -9,9 +9,9 @@
 #include "control/CommandHandoffs.h"
 #include "control/LoopHandoffs.h"
 #include "core/StationLists.h"
+#include "decode/DecodeFixture.h"
 #include "devices/WxStation.h"
 #include "platform/common/BufferedPort.h"
-#include "support/Station.h"
 #include "tnc/TncState.h"
 
 namespace toka::testing {
@@ -23,23 +23,16 @@ class FeedPort : public BufferedPort {
   void feed(std::string_view bytes) { receive(bytes); }
 };
 
-class OwnWeather : public ::testing::Test {
+class OwnWeather : public DecodeTest {
  protected:
-  Station station{StationSetup{.runFor = -1}};
-  App& app = station.app;
   FeedPort* port = nullptr;
 
   void SetUp() override {
+    DecodeTest::SetUp();
     auto p = std::make_unique<FeedPort>(kDeviceReceiveBuffer);
     port = p.get();
     app.tnc.devicePort = std::move(p);
-    StoreRecord(app.lists.plist[0], "N0OWN     141200 !******/3930.00N/07715.00W-000/000",
-                kPListWidth);
-    StoreRecord(app.lists.latest[0], "N0OWN     141200 own beacon", kLatestWidth);
-    app.lists.receiptStamp = "141530 ";
-    app.lists.positionStamp = "@141530z";
     app.settings.wxStation = true;
-    app.settings.beepsOff = true;
   }
   std::string Read(const std::string& bytes) {
     port->feed(bytes);
