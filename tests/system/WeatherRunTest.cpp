@@ -10,15 +10,6 @@ namespace {
 using test::RunToka;
 using test::ScratchHome;
 
-// The own station as a weather station on COM2 (rain gauge in hundredths,
-// device period 20 s, device transmit period 60 s).
-void MakeWeatherStation(const ScratchHome& h) {
-  h.setLine("CFIG66a.TOK", 11, " 0 ,COM2:");
-  h.setLine("CFIG66a.TOK", 12, " 0 , 0 ,2400");
-  h.setLine("CFIG66a.TOK", 13, "-1 , 100 ");
-  h.setLine("CFIG66a.TOK", 15, " 20 , 60 ");
-}
-
 std::string Args(const ScratchHome& h, const std::string& rest) {
   return "--home " + h.home() + " --port COM1=sim --clock '06-01-2024 12:00:00' " + rest;
 }
@@ -30,9 +21,10 @@ std::string OwnRecord(const std::string& dump) {
 }
 
 TEST(SystemWeather, TheSimulatedStationFillsTheOwnRecord) {
+  // The demo's weather configuration: the station on COM2, rain gauge in
+  // hundredths, device period 20 s, device transmit period 60 s.
   ScratchHome h;
-  MakeWeatherStation(h);
-  ASSERT_EQ(RunToka(Args(h, "--port COM2=wxsim --run-for 150 --state-dump " + h.file("s.txt") +
+  ASSERT_EQ(RunToka(Args(h, "/WX --port COM2=wxsim --run-for 150 --state-dump " + h.file("s.txt") +
                                 " --tx-log " + h.file("tx.txt"))),
             0);
   const std::string own = OwnRecord(h.read("s.txt"));
