@@ -124,7 +124,8 @@ std::string Usage() {
          "            [--keys SCRIPT] [--keys-file FILE] [--port COMn=TARGET]...\n"
          "            [--screenshot FILE.png] [--text-dump FILE] [--state-dump FILE]\n"
          "            [--tx-log FILE] [--sound-log FILE] [--scale N]\n"
-         "port targets: DEVICE-PATH, tcp:HOST:PORT, pty, lines:FILE, null, sim, sim:TRAFFICFILE, wxsim\n";
+         "port targets: DEVICE-PATH, tcp:HOST:PORT, pty, lines:FILE, null, sim, sim:TRAFFICFILE,\n"
+         "              wxsim\n";
 }
 
 }  // namespace toka
