@@ -4,11 +4,7 @@
 
 namespace toka {
 
-bool HookNextWxStation(App&) {
-  return false;
 }
-// Until the typed entry exists the position is accepted as it stands, as
-// Enter on both prompts would.
 bool AskPosition(App&, const std::string&) {
   return true;
 }
@@ -25,10 +21,6 @@ void RepeatListStep(App&) {}
 void SetPositionsWindow(App&, int, int) {}
 void SetLatestWindow(App&, int, int) {}
 void DrawPositionsFrame(App&) {}
-void WxAlarmSettings(App&) {}
-void EnterOwnWeather(App&) {}
-void LoadNwsSites(App&) {}
-void LoadNwsData(App&, const std::string&) {}
 void FadePointEntry(App&) {}
 void DfEntry(App&) {}
 void PhgEntry(App&) {}

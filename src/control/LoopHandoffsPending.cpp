@@ -5,7 +5,6 @@
 namespace toka {
 
 void StreetsOutput(App&) {}
-void ReadWxStation(App&) {}
 void ReadDfUnit(App&) {}
 void PositionListUpdate(App&, const std::string&) {}
 void ExpireDfBearing(App&) {}

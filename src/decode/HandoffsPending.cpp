@@ -6,12 +6,8 @@
 
 namespace toka {
 
-void ScheduleWeatherReport(App&, double) {}
-void DecodeRemoteWeather(App&, const std::string&, int) {}
-bool WeatherAlarmHolds(App&, const std::string&) {
   return false;
 }
-void ShowOwnWeather(App&) {}
 
 bool MapOutlineDrawing(App&) {
   return false;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Text.h"
+#include "devices/WeatherState.h"
 
 namespace toka {
 
@@ -16,6 +17,8 @@ struct GpsPlotRequest {
 };
 
 struct DevicesState {
+  WeatherState wx;
+
   // The pending fix itself (record, time, station) is the work record and
   // the deferred plot of the main loop (app.lists.workRecord,
   // app.loop.pendingPlotTime, app.loop.pendingPlotIndex).

@@ -125,7 +125,8 @@ std::string Usage() {
          "            [--screenshot FILE.png] [--text-dump FILE] [--state-dump FILE]\n"
          "            [--tx-log FILE] [--sound-log FILE] [--scale N] [--real-time]\n"
          "port targets: DEVICE-PATH, tcp:HOST:PORT, kiss:HOST[:PORT], kiss-serial:DEVICE[:BAUD],\n"
-         "  gpsd[:HOST[:PORT]], pty, lines:FILE, null, sim, sim:TRAFFICFILE\n";
+         "  gpsd[:HOST[:PORT]], pty, lines:FILE, null, sim, sim:TRAFFICFILE,\n"
+         "  wxsim\n";
 }
 
 }  // namespace toka

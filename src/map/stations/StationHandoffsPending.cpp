@@ -6,9 +6,6 @@ namespace toka {
 
 void DrawDfBearingLine(App&, const std::string&, Single, Single) {}
 void DrawCoverageCircle(App&, const std::string&, Single, Single, int, int) {}
-int CheckWeatherAlarms(App&, std::string_view) {
-  return 0;
-}
 void RewritePositionsLine(App&, int, const std::string&) {}
 void ClearFirstAlarmDisplay(App&) {}
 

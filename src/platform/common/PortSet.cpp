@@ -12,6 +12,7 @@
 #include "platform/common/ProgramSettings.h"
 #include "platform/kiss/KissPort.h"
 #include "platform/sim/SimTncPort.h"
+#include "platform/sim/SimWxStation.h"
 
 namespace toka {
 namespace {
@@ -168,6 +169,7 @@ std::unique_ptr<SerialPort> PortSet::openTarget(const std::string& com, const st
                                                 int baud, int receiveBuffer, std::string& error) {
   if (target == "null") return std::make_unique<NullPort>(receiveBuffer);
   if (target == "sim") return MakeSimTncPort(clock_, DemoTraffic(demoHome_), receiveBuffer);
+  if (target == "wxsim") return MakeSimWxStationPort(clock_, receiveBuffer);
   if (target.rfind("sim:", 0) == 0) return MakeSimTncPort(clock_, target.substr(4), receiveBuffer);
   if (target == "pty") return OpenPtyPort(com, receiveBuffer, fds_, error, nullptr, now_);
   if (target.rfind("lines:", 0) == 0) {
