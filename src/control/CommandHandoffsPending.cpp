@@ -4,7 +4,6 @@
 
 namespace toka {
 
-}
 bool AskPosition(App&, const std::string&) {
   return true;
 }

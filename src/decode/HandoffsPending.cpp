@@ -6,9 +6,6 @@
 
 namespace toka {
 
-  return false;
-}
-
 bool MapOutlineDrawing(App&) {
   return false;
 }

@@ -8,7 +8,7 @@
 namespace toka {
 namespace {
 
-using testing::Station;
+using Station = testing::PortStation;
 
 // The packet that starts a burst: the control character and a few blanks
 // (the header parse wants more than 3 characters after the ":").

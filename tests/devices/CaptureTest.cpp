@@ -14,7 +14,7 @@ namespace toka {
 namespace {
 
 using testing::PositionOf;
-using testing::Station;
+using Station = testing::PortStation;
 
 std::string ReadCapture(const std::string& name) {
   std::ifstream in(std::string(TOKA_SOURCE_DIR) + "/tests/devices/captures/" + name,

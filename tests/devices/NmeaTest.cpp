@@ -21,7 +21,7 @@ using testing::CommentOf;
 using testing::CourseSpeedOf;
 using testing::PositionOf;
 using testing::Sentence;
-using testing::Station;
+using Station = testing::PortStation;
 
 const std::string kGga =
     Sentence("GPGGA,123519,3854.1234,N,07702.5678,W,1,08,0.9,123.4,M,46.9,M,,");

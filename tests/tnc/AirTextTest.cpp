@@ -10,7 +10,7 @@
 namespace toka {
 namespace {
 
-using testing::Station;
+using Station = testing::PortStation;
 
 // The plain writes do not take received text.
 template <class T>

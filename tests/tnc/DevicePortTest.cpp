@@ -6,7 +6,7 @@
 namespace toka {
 namespace {
 
-using testing::Station;
+using Station = testing::PortStation;
 
 std::string Bytes(std::initializer_list<int> values) {
   std::string s;

@@ -10,7 +10,7 @@
 namespace toka {
 namespace {
 
-struct Watched : testing::Station {
+struct Watched : testing::PortStation {
   Watched() {
     app.settings.tncInUse = true;
     app.settings.tncPort = "COM1:";

@@ -6,7 +6,7 @@
 namespace toka {
 namespace {
 
-using testing::Station;
+using Station = testing::PortStation;
 
 const std::string kExit =
     "\x03"

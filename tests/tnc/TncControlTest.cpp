@@ -9,7 +9,7 @@
 namespace toka {
 namespace {
 
-using testing::Station;
+using Station = testing::PortStation;
 
 TEST(ReadUnprotoPath, TakesThePathAfterTokaVia) {
   struct Case {
@@ -90,7 +90,7 @@ namespace {
 // A TNC prints the packets it hears while it answers commands: those lines
 // are decoded after the check instead of being lost with the answers.
 TEST(TncCheck, PacketsHeardDuringTheCheckAreDecodedAfterIt) {
-  testing::Station s;
+  testing::PortStation s;
   s.tnc->arrive("W1ABC>TOKA:!3900.00N/07700.00W-heard during the check\r", 0.01);
   s.tnc->arrive("cmd:", 0.3);
   s.tnc->arrive("K2DEF>TOKA,WIDE*:>a status\r", 1.5);

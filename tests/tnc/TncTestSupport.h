@@ -70,8 +70,8 @@ class ScriptedPort : public SerialPort {
   bool dtr_ = true, rts_ = true;
 };
 
-struct Station {
-  explicit Station(const std::string& keys = "") : platform(Options(keys)), app(platform) {
+struct PortStation {
+  explicit PortStation(const std::string& keys = "") : platform(Options(keys)), app(platform) {
     auto p = std::make_unique<ScriptedPort>(platform.clock());
     tnc = p.get();
     app.tnc.tncPort = std::move(p);

@@ -36,7 +36,7 @@ inline const std::string kOwnRecord =
     "N0CALL    011200 @011200/3859.50N/07701.50W-000/000Demo station";
 inline const std::string kBeaconRecord = "N0CALL    011200 @011200/Beacon text here";
 
-struct TransmitStation : Station {
+struct TransmitStation : PortStation {
   TransmitStation() {
     auto p = std::make_unique<TimedPort>(platform.clock());
     port = p.get();
