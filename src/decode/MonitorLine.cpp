@@ -10,6 +10,7 @@
 #include "decode/LineRewrite.h"
 #include "decode/Report.h"
 #include "decode/ScreenText.h"
+#include "decode/TodaysForms.h"
 #include "map/Stations.h"
 
 namespace toka {
@@ -76,6 +77,7 @@ bool InfoSteps(App& app, std::string& line, bool& killed) {
     return false;
   }
   if (h.sourceCall.starts_with("SATFAC")) dec.lastSatFacility = now;
+  ApplyTodaysForms(app, line);
   killed = At(line, h.headerEnd + 10) == '_';
   if (killed) line[static_cast<size_t>(h.headerEnd + 10 - 1)] = '-';
   return true;
@@ -118,6 +120,7 @@ void ReportSteps(App& app, std::string& line) {
   dec.sameText = false;
   dec.latestUpdate = true;
   DecodeReport(app, line, h.sourceCall, h.headerEnd);
+  FinishTodaysForm(app);
   if (app.settings.dxCluster) DecodeDxCluster(app, line, h.headerEnd);
   BeaconBookkeeping(app, line, h.headerEnd);
 }

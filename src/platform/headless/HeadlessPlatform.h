@@ -37,6 +37,7 @@ class HeadlessPlatform : public Platform, private Keyboard {
     std::string screenshot, textDump, stateDump, txLog, soundLog;  // end-of-run dumps
     bool runShell = false;  // false: FILE DOS runs nothing and returns 0
     std::string fontDir;    // "" = the framebuffer's default
+    ProgramSwitches switches;  // from toka.ini
   };
   // Simulated seconds added by one idle() call.
   static constexpr double kIdleStep = 0.01;
@@ -56,6 +57,7 @@ class HeadlessPlatform : public Platform, private Keyboard {
   FileSystem& files() override { return files_; }
   Shell& shell() override { return *shell_; }
   std::string commandLine() const override { return options_.commandLine; }
+  ProgramSwitches switches() const override { return options_.switches; }
   void idle(double maxSeconds) override;
   void setStateDumper(std::function<std::string()> dumper) override { dumper_ = std::move(dumper); }
 
