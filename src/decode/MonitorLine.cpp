@@ -119,7 +119,7 @@ void ReportSteps(App& app, std::string& line) {
   dec.beaconText.assign(MidView(line, h.headerEnd + 1));
   dec.sameText = false;
   dec.latestUpdate = true;
-  DecodeReport(app, line, h.sourceCall, h.headerEnd);
+  if (!app.dec.todaysRefused) DecodeReport(app, line, h.sourceCall, h.headerEnd);
   FinishTodaysForm(app);
   if (app.settings.dxCluster) DecodeDxCluster(app, line, h.headerEnd);
   BeaconBookkeeping(app, line, h.headerEnd);

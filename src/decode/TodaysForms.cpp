@@ -113,16 +113,20 @@ bool DecoderStoresPosition(const std::string& line, LineHeader h) {
 
 void ApplyTodaysForms(App& app, std::string& line) {
   app.dec.todaysTable = 0;
+  app.dec.todaysRefused = false;
   if (!app.settings.todaysForms) return;
   const LineHeader& h = app.dec.header;
   const std::string_view info = MidView(line, h.headerEnd + 1);
-  if (info.empty() || !TodaysFormStart(info[0])) return;
+  // "!TOKA1<" carries the SSID symbol table, not a compressed position.
+  if (info.empty() || !TodaysFormStart(info[0]) || info.starts_with("!TOKA")) return;
   if (info[0] != ')' && DecoderStoresPosition(line, h)) return;
   const auto form =
       ConvertTodaysForm(info, DestinationOf(line, h), MidView(app.lists.receiptStamp, 1, 2));
-  if (!form) return;
-  std::string rewritten = Left(line, h.headerEnd) + form->info;
-  if (!DecoderStoresPosition(rewritten, h)) return;
+  std::string rewritten = form ? Left(line, h.headerEnd) + form->info : std::string();
+  if (!form || !DecoderStoresPosition(rewritten, h)) {
+    app.dec.todaysRefused = info[0] == ')';
+    return;
+  }
   line = std::move(rewritten);
   app.dec.todaysTable = form->table;
 }

@@ -45,7 +45,8 @@ std::optional<TodaysForm> ConvertMicE(std::string_view info, std::string_view de
 bool DecoderStoresPosition(const std::string& line, LineHeader header);
 
 // Called by the dispatcher before the kill mark: rewrites line in place
-// when it holds a later form the decoder would not store (an item always).
+// when it holds a later form the decoder would not store (an item always;
+// an item it cannot read sets app.dec.todaysRefused, and stays text).
 void ApplyTodaysForms(App& app, std::string& line);
 
 // Called after the report decoder: the stored record of a rewritten line

@@ -39,8 +39,7 @@ std::optional<std::string> ReadAngle(std::string_view s, int degreeDigits, char 
   if (s.size() < width) return std::nullopt;
   std::string out(s.substr(0, width));
   const std::size_t d = static_cast<std::size_t>(degreeDigits);
-  if (out[d + 2] != '.' || (out[width - 1] != plus && out[width - 1] != minus))
-    return std::nullopt;
+  if (out[d + 2] != '.' || (out[width - 1] != plus && out[width - 1] != minus)) return std::nullopt;
   for (std::size_t i = 0; i < d; ++i)
     if (!Digit(out[i])) return std::nullopt;
   // Minute digits from the right: blanks, then digits only.
@@ -135,13 +134,13 @@ std::optional<TodaysFix> ReadCompressed(std::string_view s) {
       fix.ext = Zero3(c * 4) + "/" + Zero3(std::lround(std::pow(1.08, sp) - 1));
     } else if (c == 90) {
       char text[24];
-      std::snprintf(text, sizeof text, "RNG%04ld", std::lround(std::fmin(2 * std::pow(1.08, sp), 9999)));
+      std::snprintf(text, sizeof text, "RNG%04ld",
+                    std::lround(std::fmin(2 * std::pow(1.08, sp), 9999)));
       fix.comment = text;
     }
   }
   const std::string_view rest = s.substr(13);
-  if (!fix.comment.empty() && !rest.empty() && rest[0] != ' ' && rest[0] != '/')
-    fix.comment += ' ';
+  if (!fix.comment.empty() && !rest.empty() && rest[0] != ' ' && rest[0] != '/') fix.comment += ' ';
   fix.comment += rest;
   fix.used = 13;
   return fix;
@@ -173,9 +172,17 @@ std::optional<TodaysFix> ReadUncompressed(std::string_view s) {
 
 }  // namespace
 
+// The points and hemisphere letters of "DDMM.mmN/DDDMM.mmW": a text that
+// has them is read as uncompressed even when a digit is wrong.
+bool UncompressedShape(std::string_view s) {
+  return s.size() >= 18 && s[4] == '.' && (s[7] == 'N' || s[7] == 'S') && s[14] == '.' &&
+         (s[17] == 'E' || s[17] == 'W');
+}
+
 std::optional<TodaysFix> ReadTodaysPosition(std::string_view text) {
   if (text.empty()) return std::nullopt;
-  return Digit(text[0]) ? ReadUncompressed(text) : ReadCompressed(text);
+  if (Digit(text[0]) || UncompressedShape(text)) return ReadUncompressed(text);
+  return ReadCompressed(text);
 }
 
 std::optional<std::string> ReadTodaysTime(std::string_view text, std::string_view day) {

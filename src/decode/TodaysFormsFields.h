@@ -12,13 +12,13 @@ namespace toka {
 
 // A position in the decoder's text layout.
 struct TodaysFix {
-  std::string lat;           // "DDMM.mmN", 8 characters
-  std::string lon;           // "DDDMM.mmW", 9 characters
-  char table = '/';          // as received: '/', '\\' or an overlay '0'-'9', 'A'-'Z'
-  char symbol = '-';         // symbol character
-  std::string ext;           // "ccc/sss", or "PHGphgd" / "DFSshgd" (7 characters)
-  std::string comment;       // the text after the position
-  int used = 0;              // characters the position took (19, or 13 compressed)
+  std::string lat;      // "DDMM.mmN", 8 characters
+  std::string lon;      // "DDDMM.mmW", 9 characters
+  char table = '/';     // as received: '/', '\\' or an overlay '0'-'9', 'A'-'Z'
+  char symbol = '-';    // symbol character
+  std::string ext;      // "ccc/sss", or "PHGphgd" / "DFSshgd" (7 characters)
+  std::string comment;  // the text after the position
+  int used = 0;         // characters the position took (19, or 13 compressed)
 };
 
 // The position (uncompressed or compressed, by its first character) at the

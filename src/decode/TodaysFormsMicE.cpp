@@ -10,7 +10,7 @@
 namespace toka {
 namespace {
 
-constexpr const char* kStatus[] = {"emergency",  "priority", "special",  "committed",
+constexpr const char* kStatus[] = {"emergency", "priority",   "special",  "committed",
                                    "returning", "in service", "en route", "off duty"};
 
 struct DestinationDigit {
@@ -100,11 +100,12 @@ std::optional<MicELatitude> ReadMicEDestination(std::string_view destination) {
   MicELatitude m;
   const char tens = d[2].digit == ' ' ? '0' : d[2].digit;
   const char units = d[3].digit == ' ' ? '0' : d[3].digit;
-  m.text = {d[0].digit, d[1].digit, tens, units, '.', d[4].digit, d[5].digit,
-            d[3].high ? 'N' : 'S'};
+  m.text = {d[0].digit, d[1].digit, tens,       units,
+            '.',        d[4].digit, d[5].digit, d[3].high ? 'N' : 'S'};
   const int degrees = (d[0].digit - '0') * 10 + (d[1].digit - '0');
   const int minutes = (tens - '0') * 10 + (units - '0');
-  const bool zero = minutes == 0 && m.text.substr(5, 2).find_first_not_of("0 ") == std::string::npos;
+  const bool zero =
+      minutes == 0 && m.text.substr(5, 2).find_first_not_of("0 ") == std::string::npos;
   if (minutes > 59 || degrees > 90 || (degrees == 90 && !zero)) return std::nullopt;
   m.status = (d[0].flag ? 4 : 0) + (d[1].flag ? 2 : 0) + (d[2].flag ? 1 : 0);
   m.lonOffset = d[4].high;
