@@ -21,7 +21,8 @@ std::optional<TodaysForm> TimedForm(std::string_view info, std::string_view day)
   const auto time = ReadTodaysTime(info.substr(1), day);
   const auto fix = time ? ReadTodaysPosition(info.substr(8)) : std::nullopt;
   if (!fix) return std::nullopt;
-  return TodaysForm{"@" + *time + TodaysPositionText(*fix, DecoderTable(fix->table)), fix->table};
+  return TodaysForm{"@" + *time + TodaysPositionText(*fix, DecoderTable(fix->table)), fix->table,
+                    8};
 }
 
 // The column-10 object form. Its table is "/", as the object rewrite asks;
@@ -29,7 +30,7 @@ std::optional<TodaysForm> TimedForm(std::string_view info, std::string_view day)
 TodaysForm ObjectLine(std::string_view name, bool alive, const std::string& time,
                       const TodaysFix& fix) {
   return TodaysForm{Fit(name, 9) + (alive ? "*" : "_") + time + TodaysPositionText(fix, '/'),
-                    fix.table};
+                    fix.table, 17};
 }
 
 bool NameCharacters(std::string_view name) {
@@ -93,22 +94,23 @@ std::optional<TodaysForm> ConvertTodaysForm(std::string_view info, std::string_v
   }
 }
 
-bool DecoderStoresPosition(const std::string& line, LineHeader h) {
+std::string DecoderPosition(const std::string& line, LineHeader h) {
   std::string l = line;
   const char c10 = At(l, h.headerEnd + 10);
-  if (c10 == ':') return false;
+  if (c10 == ':') return "";
   if (c10 == '_') l[static_cast<std::size_t>(h.headerEnd + 9)] = '-';
   if (c10 == '*' || c10 == '_') RewriteObject(l, h);
   const int he = h.headerEnd;
   const int bang = InStr(l, "!", 7);
   const bool bangForm = bang > 0 && At(l, bang + 5) == '.';
   const char c = At(l, he + 1);
-  if (PositionMarksAt(l, bangForm ? bang - 8 : he) &&
+  const int r = bangForm ? bang - 8 : he;
+  if (PositionMarksAt(l, r) &&
       (bangForm || std::string_view("@zZ*-/").find(c) != std::string_view::npos))
-    return true;
-  if (c != '[' && c != '@') return false;
-  if (At(l, he + 8) != ']' && At(l, he + 6) != ']') return false;
-  return GridSquarePosition(Mid(l, he + 2), h.sourceCall).valid;
+    return Mid(l, r + 9, 18);
+  if (c != '[' && c != '@') return "";
+  if (At(l, he + 8) != ']' && At(l, he + 6) != ']') return "";
+  return GridSquarePosition(Mid(l, he + 2), h.sourceCall).valid ? "[" : "";
 }
 
 void ApplyTodaysForms(App& app, std::string& line) {
@@ -119,11 +121,12 @@ void ApplyTodaysForms(App& app, std::string& line) {
   const std::string_view info = MidView(line, h.headerEnd + 1);
   // "!TOKA1<" carries the SSID symbol table, not a compressed position.
   if (info.empty() || !TodaysFormStart(info[0]) || info.starts_with("!TOKA")) return;
-  if (info[0] != ')' && DecoderStoresPosition(line, h)) return;
+  if (info[0] != ')' && !DecoderPosition(line, h).empty()) return;
   const auto form =
       ConvertTodaysForm(info, DestinationOf(line, h), MidView(app.lists.receiptStamp, 1, 2));
   std::string rewritten = form ? Left(line, h.headerEnd) + form->info : std::string();
-  if (!form || !DecoderStoresPosition(rewritten, h)) {
+  // The decoder must take this position, not one it finds in the comment.
+  if (!form || DecoderPosition(rewritten, h) != form->info.substr(form->at, 18)) {
     app.dec.todaysRefused = info[0] == ')';
     return;
   }

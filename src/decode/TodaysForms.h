@@ -21,6 +21,7 @@ struct App;
 struct TodaysForm {
   std::string info;
   char table = '/';
+  int at = 1;  // where the latitude starts in info (0-based)
 };
 
 // info: the information field; destination: the destination call (with
@@ -40,9 +41,10 @@ struct MicELatitude {
 std::optional<MicELatitude> ReadMicEDestination(std::string_view destination);
 std::optional<TodaysForm> ConvertMicE(std::string_view info, std::string_view destination);
 
-// True when the report decoder, run on line as the dispatcher leaves it
-// (kill mark, object rewrite), stores a position.
-bool DecoderStoresPosition(const std::string& line, LineHeader header);
+// The latitude, table and longitude (18 characters) that the report
+// decoder, run on line as the dispatcher leaves it (kill mark, object
+// rewrite), stores; empty when it stores none. A grid square gives "[".
+std::string DecoderPosition(const std::string& line, LineHeader header);
 
 // Called by the dispatcher before the kill mark: rewrites line in place
 // when it holds a later form the decoder would not store (an item always;

@@ -300,6 +300,8 @@ TEST_F(TodaysFormsTest, OutOfRangeValuesLeaveText) {
            "N0CALL>APRS:)AB!3930.00N/07715.00W-",                // item name of two
            "N0CALL>APRS:)ABCDEFGHIJ!3930.00N/07715.00W-",        // of ten
            "N0CALL>APRS:;         *092345z3930.00N/07715.00W-",  // blank object name
+           // A classic position in an item's comment is not the item's.
+           "N0CALL>APRS:)FIRSTaID1!\\5L!!<*e7+  !PRAPRS:)AID#2!4903.50N/07201.75WA",
        }) {
     SCOPED_TRACE(line);
     Feed(line);
