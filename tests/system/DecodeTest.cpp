@@ -71,7 +71,6 @@ TEST(SystemDecode, TodaysFormsChangeOnlyTheOverlayReport) {
   }
 }
 
-
 // A new HEARD LOG hour slot opens when the hour changes, also at midnight,
 // and the receipt stamps follow the clock into the next day.
 TEST(SystemDecode, HourSlotsAndStampsFollowTheClock) {
