@@ -6,23 +6,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 
 #include "decode/DecodeFixture.h"
 #include "platform/sim/TrafficScript.h"
+#include "support/TempDir.h"
 
 namespace toka::testing {
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 struct Sent {
   double lat = 0, lon = 0, tolerance = 0;  // north and east positive
@@ -37,14 +30,14 @@ struct Demo {
 const Demo& DemoTraffic() {
   static const Demo demo = [] {
     Demo d;
-    const std::string base = std::string(TOKA_BINARY_DIR) + "/todays-share";
+    const test::TempDir dir;
     const std::string command = std::string(TOKA_BINARY_DIR) +
                                 "/trafficgen --lat 39.0N --lon 77.0W --radius 40 --minutes 30 "
                                 "--mycall N0CALL --seed 1 --out " +
-                                base + ".txt --positions " + base + ".pos";
+                                dir.file("t.txt") + " --positions " + dir.file("t.pos");
     if (std::system(command.c_str()) != 0) return d;
-    d.lines = ParseTraffic(ReadFile(base + ".txt"));
-    std::istringstream in(ReadFile(base + ".pos"));
+    d.lines = ParseTraffic(dir.read("t.txt"));
+    std::istringstream in(dir.read("t.pos"));
     for (std::string line; std::getline(in, line);) {
       const std::size_t a = line.find('|'), b = line.find('|', a + 1), c = line.find('|', b + 1);
       if (c == std::string::npos) continue;
@@ -52,8 +45,6 @@ const Demo& DemoTraffic() {
                                    std::atof(line.substr(b + 1).c_str()),
                                    std::atof(line.substr(c + 1).c_str())};
     }
-    std::remove((base + ".txt").c_str());
-    std::remove((base + ".pos").c_str());
     return d;
   }();
   return demo;
