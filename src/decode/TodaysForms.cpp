@@ -13,7 +13,8 @@ namespace {
 std::optional<TodaysForm> PlainForm(std::string_view info) {
   const auto fix = ReadTodaysPosition(info.substr(1));
   if (!fix) return std::nullopt;
-  return TodaysForm{"!" + TodaysPositionText(*fix, DecoderTable(fix->table)), fix->table};
+  return TodaysForm{std::string("!").append(TodaysPositionText(*fix, DecoderTable(fix->table))),
+                    fix->table};
 }
 
 // "@" or "/": time stamp, then the position.
@@ -21,8 +22,8 @@ std::optional<TodaysForm> TimedForm(std::string_view info, std::string_view day)
   const auto time = ReadTodaysTime(info.substr(1), day);
   const auto fix = time ? ReadTodaysPosition(info.substr(8)) : std::nullopt;
   if (!fix) return std::nullopt;
-  return TodaysForm{"@" + *time + TodaysPositionText(*fix, DecoderTable(fix->table)), fix->table,
-                    8};
+  return TodaysForm{("@" + *time).append(TodaysPositionText(*fix, DecoderTable(fix->table))),
+                    fix->table, 8};
 }
 
 // The column-10 object form. Its table is "/", as the object rewrite asks;

@@ -83,14 +83,14 @@ std::optional<std::string> ReadExtension(std::string_view s) {
 }
 
 std::string Zero3(long n) {
-  char text[16];
+  char text[32];
   std::snprintf(text, sizeof text, "%03ld", n < 0 ? 0 : n > 999 ? 999 : n);
   return text;
 }
 
 std::string AngleText(double value, int degreeDigits, char plus, char minus) {
   const long hundredths = static_cast<long>(std::floor(std::fabs(value) * 6000 + 1e-6));
-  char text[24];
+  char text[48];
   std::snprintf(text, sizeof text, "%0*ld%02ld.%02ld%c", degreeDigits, hundredths / 6000,
                 hundredths / 100 % 60, hundredths % 100, value < 0 ? minus : plus);
   return text;
@@ -127,13 +127,13 @@ std::optional<TodaysFix> ReadCompressed(std::string_view s) {
     if (c < 0 || sp < 0 || t < 0) return std::nullopt;
     if ((t & 24) == 16) {
       const double feet = std::pow(1.002, c * 91 + sp);
-      char text[24];
+      char text[48];
       std::snprintf(text, sizeof text, "/A=%06ld", std::lround(std::fmin(feet, 999999)));
       fix.comment = text;
     } else if (c <= 89) {
       fix.ext = Zero3(c * 4) + "/" + Zero3(std::lround(std::pow(1.08, sp) - 1));
     } else if (c == 90) {
-      char text[24];
+      char text[48];
       std::snprintf(text, sizeof text, "RNG%04ld",
                     std::lround(std::fmin(2 * std::pow(1.08, sp), 9999)));
       fix.comment = text;

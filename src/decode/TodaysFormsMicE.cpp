@@ -59,7 +59,7 @@ std::string Altitude(std::string_view& comment) {
   }
   comment.remove_prefix(4);
   const long feet = std::lround((metres - 10000) * 3.28084);
-  char text[24];
+  char text[48];
   if (feet < 0)
     std::snprintf(text, sizeof text, "/A=-%05ld", std::min(-feet, 99999L));
   else
@@ -67,13 +67,14 @@ std::string Altitude(std::string_view& comment) {
   return text;
 }
 
-std::string Joined(const std::string& a, std::string_view b) {
-  if (a.empty() || b.empty()) return a + std::string(b);
-  return a + (b[0] == ' ' ? "" : " ") + std::string(b);
+// a and b with a blank between when both have text.
+void Join(std::string& a, std::string_view b) {
+  if (!a.empty() && !b.empty() && b[0] != ' ') a += ' ';
+  a.append(b);
 }
 
 std::string Three(int n) {
-  char text[8];
+  char text[16];
   std::snprintf(text, sizeof text, "%03d", n);
   return text;
 }
@@ -143,11 +144,15 @@ std::optional<TodaysForm> ConvertMicE(std::string_view info, std::string_view de
   if (!Printable(fix.symbol) ||
       !(t == '/' || t == '\\' || (t >= '0' && t <= '9') || (t >= 'A' && t <= 'Z')))
     return std::nullopt;
-  fix.ext = Three(course) + "/" + Three(speed);
+  fix.ext = Three(course);
+  fix.ext += '/';
+  fix.ext += Three(speed);
   std::string_view rest = info.substr(9);
-  const std::string altitude = Altitude(rest);
-  fix.comment = Joined(Joined(altitude, kStatus[lat->status]), rest);
-  return TodaysForm{"!" + TodaysPositionText(fix, DecoderTable(fix.table)), fix.table};
+  fix.comment = Altitude(rest);
+  Join(fix.comment, kStatus[lat->status]);
+  Join(fix.comment, rest);
+  return TodaysForm{std::string("!").append(TodaysPositionText(fix, DecoderTable(fix.table))),
+                    fix.table};
 }
 
 }  // namespace toka
