@@ -71,6 +71,21 @@ TEST(SystemDecode, TodaysFormsChangeOnlyTheOverlayReport) {
   }
 }
 
+// "todays_forms off" in toka.ini reaches the program and its state dump.
+TEST(SystemDecode, TodaysFormsSwitchFromTokaIni) {
+  test::ScratchHome h;
+  h.write("home/toka.ini", "todays_forms off\n");
+  h.write("lines.txt", "@1 K1AB>TOKA:=3930.00N/07715.00W-Home\n");
+  ASSERT_EQ(test::RunToka("--home " + h.home() + " --run-for 5 --port COM1=lines:" +
+                          h.file("lines.txt") + " --state-dump " + h.file("s.txt")),
+            0);
+  const std::string dump = h.read("s.txt");
+  EXPECT_NE(Section(dump, "SETTINGS").find(" todays_forms=0"), std::string::npos);
+  EXPECT_EQ(Section(dump, "PLIST").find("K1AB"), std::string::npos);
+  EXPECT_NE(Section(dump, "LATEST").find("K1AB      011200 =3930.00N/07715.00W-Home"),
+            std::string::npos);
+}
+
 // A new HEARD LOG hour slot opens when the hour changes, also at midnight,
 // and the receipt stamps follow the clock into the next day.
 TEST(SystemDecode, HourSlotsAndStampsFollowTheClock) {
