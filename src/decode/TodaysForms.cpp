@@ -123,10 +123,17 @@ void ApplyTodaysForms(App& app, std::string& line) {
   // "!TOKA1<" carries the SSID symbol table, not a compressed position.
   if (info.empty() || !TodaysFormStart(info[0]) || info.starts_with("!TOKA")) return;
   if (info[0] != ')' && !DecoderPosition(line, h).empty()) return;
-  const auto form =
+  auto form =
       ConvertTodaysForm(info, DestinationOf(line, h), MidView(app.lists.receiptStamp, 1, 2));
   std::string rewritten = form ? Left(line, h.headerEnd) + form->info : std::string();
   // The decoder must take this position, not one it finds in the comment.
+  // A "!" and a "." five on in the comment hide a time-stamped position
+  // from it; without its time the position is found first.
+  if (form && form->at == 8 && DecoderPosition(rewritten, h) != form->info.substr(8, 18)) {
+    form->info = std::string("!").append(form->info, 8);
+    form->at = 1;
+    rewritten = Left(line, h.headerEnd) + form->info;
+  }
   if (!form || DecoderPosition(rewritten, h) != form->info.substr(form->at, 18)) {
     app.dec.todaysRefused = info[0] == ')';
     return;
