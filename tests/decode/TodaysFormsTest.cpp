@@ -74,10 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
                                "N0CALL>APRS:@092345z3930.00NA07715.00W#090/035", "N0CALL",
                                "@092345z3930.00NA07715.00W#090/035"},
                       // The decoder would take "! 146." in the comment for a position.
-        FormCase{"CommentHidingTheTimeGivesAPositionWithoutTime",
-                 "K1AB>APRS:@123456h3930.00ND07715.00W#QRV! 146.52", "K1AB",
-                 "!******/3930.00ND07715.00W#000/000/QRV! 146.52"},
-        FormCase{"LocalTimeOverlaySouth", "K1AB>APRS:@092345/3330.00S907715.00W#h",
+                      FormCase{"CommentHidingTheTimeGivesAPositionWithoutTime",
+                               "K1AB>APRS:@123456h3930.00ND07715.00W#QRV! 146.52", "K1AB",
+                               "!******/3930.00ND07715.00W#000/000/QRV! 146.52"},
+                      FormCase{"LocalTimeOverlaySouth", "K1AB>APRS:@092345/3330.00S907715.00W#h",
                                "K1AB", "@092345/3330.00S907715.00W#000/000/h"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -35,8 +35,8 @@ class HeadlessPlatform : public Platform, private Keyboard {
     std::map<std::string, std::string> ports;     // "COM1" -> target
     std::string commandLine;                      // text handed to the program
     std::string screenshot, textDump, stateDump, txLog, soundLog;  // end-of-run dumps
-    bool runShell = false;  // false: FILE DOS runs nothing and returns 0
-    std::string fontDir;    // "" = the framebuffer's default
+    bool runShell = false;     // false: FILE DOS runs nothing and returns 0
+    std::string fontDir;       // "" = the framebuffer's default
     ProgramSwitches switches;  // from toka.ini
   };
   // Simulated seconds added by one idle() call.
