@@ -109,6 +109,10 @@ struct Settings {
   Single firstObjectInterval = 8;
   bool firstRun = false;             // set by the first-run dialog
   int queryRepeat = 0;               // sends of the queued query still due
+  // The later position forms are read (decode/TodaysForms.h). Off until
+  // start-up takes the switch from toka.ini, where it is on unless the file
+  // says "todays_forms off".
+  bool todaysForms = false;
 };
 
 }  // namespace toka

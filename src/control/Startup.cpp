@@ -96,6 +96,7 @@ void FirstScreen(App& app) {
 
 bool Startup(App& app) {
   app.screen.version = "6.7";
+  app.settings.todaysForms = app.plat.switches().todaysForms;
   ResetScreenState(app);
   ProbeDisplay(app);
   ComputeProjection(app);

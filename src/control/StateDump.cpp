@@ -120,6 +120,7 @@ std::string SettingsSection(const App& app) {
                               .add("last_error", std::to_string(e.lastError))
                               .add("file_context", Quoted(e.fileContext))
                               .add("fatal", Flag(e.fatal))
+                              .add("todays_forms", Flag(s.todaysForms))
                               .line();
 }
 

@@ -45,6 +45,13 @@ struct DecodeState {
   std::string stationRecord;    // the P-List record built for it (80 characters)
   std::string nextLine;         // a second line to handle before the next one
 
+  // The table or overlay character of a line rewritten from a later
+  // position form, for column 34 of its record (0: not rewritten).
+  char todaysTable = 0;
+  // An item the later forms could not read: no position (the classic "!"
+  // rule would put it on the sender).
+  bool todaysRefused = false;
+
   // Times (seconds since midnight) read by the transmit side.
   double lastOwnEcho = 0;      // the own packet last heard digipeated
   double lastSatFacility = 0;  // last packet from a "SATFAC" source

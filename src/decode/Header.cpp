@@ -6,6 +6,7 @@
 #include "core/Text.h"
 #include "decode/Handoffs.h"
 #include "decode/ScreenText.h"
+#include "decode/TodaysForms.h"
 
 namespace toka {
 namespace {
@@ -101,6 +102,7 @@ int ParseHeader(App& app, const std::string& line) {
     if (dest4 == "SPCL" || UCase(Mid(line, info + 10, 4)) == ":ACK") verdict = kAccepted;
   } else {
     if (!app.settings.beaconLog) verdict = kAccepted;
+    if (verdict == kRejected && TodaysFilterPasses(app, line, h)) verdict = kAccepted;
     if (At(line, info + 1) == kCompressedMark && (len - info == 7 || At(line, info + 8) == '*'))
       verdict = kCompressed;
   }

@@ -10,6 +10,7 @@
 #include "decode/LineRewrite.h"
 #include "decode/Report.h"
 #include "decode/ScreenText.h"
+#include "decode/TodaysForms.h"
 #include "map/Stations.h"
 
 namespace toka {
@@ -77,6 +78,7 @@ bool InfoSteps(App& app, std::string& line, bool& killed) {
     return false;
   }
   if (h.sourceCall.starts_with("SATFAC")) dec.lastSatFacility = now;
+  ApplyTodaysForms(app, line);
   killed = At(line, h.headerEnd + 10) == '_';
   if (killed) line[static_cast<size_t>(h.headerEnd + 10 - 1)] = '-';
   return true;
@@ -121,7 +123,8 @@ void ReportSteps(App& app, std::string& line) {
   dec.beaconText.assign(MidView(line, h.headerEnd + 1));
   dec.sameText = false;
   dec.latestUpdate = true;
-  DecodeReport(app, line, h.sourceCall, h.headerEnd);
+  if (!app.dec.todaysRefused) DecodeReport(app, line, h.sourceCall, h.headerEnd);
+  FinishTodaysForm(app);
   if (app.settings.dxCluster) DecodeDxCluster(app, line, h.headerEnd);
   BeaconBookkeeping(app, line, h.headerEnd);
 }

@@ -87,6 +87,7 @@ bool Launch::startHeadless(const CommandLine& cl, const std::string& home,
   o.keys = keys;
   o.ports = PortMap(cl, settings);
   o.commandLine = cl.programText;
+  o.switches.todaysForms = settings.todaysForms.value_or(true);
   o.screenshot = cl.screenshot;
   o.textDump = cl.textDump;
   o.stateDump = cl.stateDump;
@@ -115,6 +116,7 @@ bool Launch::startSdl(const CommandLine& cl, const std::string& home) {
   o.maxRows = cl.maxRows;
   o.ports = PortMap(cl, settings);
   o.commandLine = cl.programText;
+  o.switches.todaysForms = settings.todaysForms.value_or(true);
   o.scale = cl.scale > 0 ? cl.scale : settings.scale;
   o.screenshot = cl.screenshot;
   o.textDump = cl.textDump;

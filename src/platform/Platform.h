@@ -200,6 +200,12 @@ class Shell {
   virtual int run() = 0;
 };
 
+// Switches of the program's own settings file (toka.ini) that the logic
+// takes at start-up.
+struct ProgramSwitches {
+  bool todaysForms = true;  // "todays_forms off": only the classic report forms
+};
+
 // One machine: the devices plus the idle wait of the main loop.
 class Platform {
  public:
@@ -213,6 +219,7 @@ class Platform {
   virtual Shell& shell() = 0;
   // The command-line text handed to the program (the "/XXX" switch etc.).
   virtual std::string commandLine() const = 0;
+  virtual ProgramSwitches switches() const { return {}; }
   // Called by the main loop when a pass found nothing to do: the real
   // backend sleeps until input arrives or maxSeconds pass; the headless one
   // advances its simulated clock by a small fixed step.

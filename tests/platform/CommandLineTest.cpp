@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/CommandLine.h"
 #include "platform/Launch.h"
 #include "platform/common/HomeDir.h"
@@ -110,6 +112,26 @@ TEST(ProgramSettings, ReadsTolerantlyAndWritesBack) {
             (std::vector<std::string>{"# my station", "port COM9=x", "scale many", "garbage"}));
   ProgramSettings missing;
   EXPECT_FALSE(missing.load(dir.path() / "nowhere"));
+}
+
+TEST(ProgramSettings, TodaysFormsSwitch) {
+  struct Case {
+    const char* text;
+    std::optional<bool> value;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"todays_forms off\n", false, "todays_forms off\n"},
+      {"  todays_forms on \n", true, "todays_forms on\n"},
+      {"todays_forms maybe\n", std::nullopt, "todays_forms maybe\n"},  // kept as it stands
+      {"scale 2\n", std::nullopt, "scale 2\n"},
+  };
+  for (const Case& c : cases) {
+    ProgramSettings s;
+    s.parse(c.text);
+    EXPECT_EQ(s.todaysForms, c.value) << c.text;
+    EXPECT_EQ(s.text(), c.written) << c.text;
+  }
 }
 
 TEST(HomeDir, PicksGivenThenMapListFolderThenUserData) {

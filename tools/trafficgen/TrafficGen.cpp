@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <vector>
 
 #include "Formats.h"
+#include "TodaysFormats.h"
 
 namespace trafficgen {
 namespace {
@@ -83,7 +85,11 @@ const std::vector<std::string> kMessageTexts = {
 
 class Generator {
  public:
-  explicit Generator(const Options& o) : o_(o), rng_(o.seed * 0x2545F4914F6CDD1Dull + 12345) {
+  Generator(const Options& o, SentPositions* sent)
+      : o_(o),
+        rng_(o.seed * 0x2545F4914F6CDD1Dull + 12345),
+        todaysRng_(o.seed * 0x9E3779B97F4A7C15ull + 2027),
+        sent_(sent) {
     used_.insert(o.myCall);
   }
 
@@ -98,6 +104,7 @@ class Generator {
     makeQueries();
     if (o_.crowd > 0) makeCrowd();
     if (o_.garbage) makeGarbage();
+    makeTodaysForms();
     std::stable_sort(events_.begin(), events_.end(), [](const Event& a, const Event& b) {
       return a.time != b.time ? a.time < b.time : a.order < b.order;
     });
@@ -194,6 +201,16 @@ class Generator {
     }
   }
 
+  // The position a station or object sent at a time (kept when it is the
+  // latest so far).
+  void sent(double time, const std::string& name, const Position& p, double tolerance = 0.0005) {
+    if (!sent_ || time < 0 || time >= o_.seconds) return;
+    auto [it, fresh] = sentTimes_.try_emplace(name, time);
+    if (!fresh && it->second > time) return;
+    it->second = time;
+    (*sent_)[name] = {p.lat, p.lon, tolerance};
+  }
+
   void push(double time, std::string line) {
     events_.push_back({std::round(time * 10) / 10, events_.size(), std::move(line)});
   }
@@ -224,6 +241,7 @@ class Generator {
       for (double t = rng_.range(5, 120); t < o_.seconds; t += rng_.range(540, 660)) {
         add(t, d, "ID", d.call + "/R RELAY/D WIDE/D");
         add(t + 2, d, "BEACON", "!" + PositionText(d.at) + "#RELAY,WIDE digi");
+        sent(t + 2, d.call, d.at);
       }
     }
   }
@@ -271,6 +289,7 @@ class Generator {
     if (m.speed == 0) course = 0;
     int speed = static_cast<int>(m.speed);
     std::string motion = Three(course) + "/" + Three(speed);
+    sent(t, m.call, m.at);
     switch (m.form) {
       case 0:
         add(t, m, "TOKA",
@@ -297,6 +316,7 @@ class Generator {
       double every = rng_.range(420, 900);
       for (double t = rng_.range(2, 400); t < o_.seconds; t += every) {
         std::string pos = PositionText(f.at) + f.symbol;
+        sent(t, f.call, f.at, form < 3 ? 0.0005 : i % 2 ? 0.2 : 3);
         switch (form) {
           case 0:
             add(t, f, "TOKA", "!" + pos + f.comment);
@@ -330,6 +350,7 @@ class Generator {
         int dir = static_cast<int>(direction);
         int temp = static_cast<int>(temperature);
         if (rng_.chance(0.35)) {
+          sent(t, w.call, w.at);
           add(t, w, "TOKA",
               "@" + stamp(t) + "z" + PositionText(w.at) + "_" + Three(dir == 0 ? 360 : dir) + "/" +
                   Three(static_cast<int>(wind)) + "/T" + Three(temp) + "/R" +
@@ -361,6 +382,7 @@ class Generator {
       double t = created;
       for (; t < killed; interval = std::min(interval * 1.5 + 2, 600.0), t += interval) {
         add(t, owner, "TOKA", Pad9(names[i]) + "*" + body);
+        sent(t, names[i], at);
       }
       interval = 8;
       for (int k = 0; k < 3 && killed < o_.seconds;
@@ -480,7 +502,10 @@ class Generator {
     int values[4];
     for (int& v : values) v = rng_.below(256);
     for (double t = rng_.range(2, 60); t < o_.seconds; t += rng_.range(60, 120)) {
-      if (rng_.chance(0.2)) add(t + 1, f, "TOKA", "!" + PositionText(f.at) + f.symbol + f.comment);
+      if (rng_.chance(0.2)) {
+        add(t + 1, f, "TOKA", "!" + PositionText(f.at) + f.symbol + f.comment);
+        sent(t + 1, f.call, f.at);
+      }
       std::string info = "T#" + Three(sequence++ % 1000);
       for (int& v : values) {
         v = std::clamp(v + rng_.below(11) - 5, 0, 255);
@@ -501,15 +526,19 @@ class Generator {
   // An owner of a few objects, each refreshed on its own schedule.
   Station crowdObjects() {
     Station owner = station(placeWithin(1.0), '-');
-    add(rng_.range(5, 100), owner, "TOKA", "!" + PositionText(owner.at) + "-" + "Home station");
+    const double home = rng_.range(5, 100);
+    add(home, owner, "TOKA", "!" + PositionText(owner.at) + "-" + "Home station");
+    sent(home, owner.call, owner.at);
     for (int k = 0; k < 3; ++k) {
       const std::string name = owner.call.substr(0, 5) + "-O" + std::to_string(k);
       const Position at = moved(owner.at, rng_.range(0, 2 * kPi), rng_.range(0.5, 6));
       const char symbol = rng_.pick(std::vector<char>{'E', 'n', 'm', 'h', ';'});
-      for (double t = rng_.range(10, 400); t < o_.seconds; t += rng_.range(200, 600))
+      for (double t = rng_.range(10, 400); t < o_.seconds; t += rng_.range(200, 600)) {
         add(t, owner, "TOKA",
             Pad9(name) + "*" + stamp(t) + "z" + PositionText(at) + symbol + "Object " +
                 std::to_string(k));
+        sent(t, name, at);
+      }
     }
     return owner;
   }
@@ -571,8 +600,167 @@ class Generator {
     }
   }
 
+  // --- the forms stations send today ---
+
+  // Every form of today, from its own stations and random numbers, after
+  // the first 90 seconds: the rest of the traffic stays as it was.
+  void makeTodaysForms() {
+    std::swap(rng_, todaysRng_);
+    todaysMobiles();
+    todaysFixed();
+    todaysObjects();
+    std::swap(rng_, todaysRng_);
+  }
+
+  // A time of day "HHMMSSh" for a time in seconds.
+  std::string hms(double t) const {
+    const long s = static_cast<long>(o_.startMinute % 1440 * 60 + t);
+    return Two(static_cast<int>(s / 3600 % 24)) + Two(static_cast<int>(s / 60 % 60)) +
+           Two(static_cast<int>(s % 60)) + "h";
+  }
+
+  // Moves p by a few thousandths of a minute until the text is no
+  // classic "!" position by accident.
+  template <typename Make>
+  std::string unlikeClassic(Position& p, Make make) {
+    std::string info = make(p);
+    for (int i = 0; i < 20 && LooksLikeClassicPosition(info); ++i) {
+      p.lat += 0.0003;
+      info = make(p);
+    }
+    return info;
+  }
+
+  void todaysMobiles() {
+    struct Kind {
+      char symbol, table;
+      const char* ssid;
+      int form;  // 0, 1 destination-encoded; 2 "=" compressed; 3 "@" h compressed; 4 "@" h
+    };
+    static const Kind kinds[] = {{'>', '/', "-9", 0}, {'k', '/', "-7", 1}, {'u', '\\', "-14", 0},
+                                 {'>', '/', "-9", 2}, {'j', 'C', "-5", 3}, {'v', '/', "", 4}};
+    for (const Kind& k : kinds) {
+      Station m = station(placeWithin(0.8), k.symbol, k.ssid);
+      m.course = rng_.range(0, 360);
+      m.speed = rng_.range(15, 60);
+      m.comment = rng_.pick(kMobileComments);
+      const int status = rng_.below(8);
+      const double every = rng_.range(30, 100);
+      double previous = 0;
+      for (double t = 90 + rng_.range(1, every); t < o_.seconds;
+           t += every * rng_.range(0.8, 1.2)) {
+        drive(m, t - previous, false);
+        previous = t;
+        todaysReport(t, m, k.table, k.form, status);
+      }
+    }
+  }
+
+  void todaysReport(double t, Station& m, char table, int form, int status) {
+    const int course = static_cast<int>(m.course);
+    const int speed = static_cast<int>(m.speed);
+    if (form <= 1) {
+      MicE e;
+      const double altitude = form == 1 ? rng_.range(20, 300) : -10000;
+      unlikeClassic(m.at, [&](const Position& p) {
+        e = EncodeMicE(p, course, speed, status, table, m.symbol, form == 0, altitude, m.comment);
+        return e.info;
+      });
+      add(t, m, e.destination + (m.call.size() % 2 ? "-2" : ""), e.info);
+      sent(t, m.call, e.sent);
+      return;
+    }
+    std::string info;
+    if (form == 4) {
+      info = "@" + hms(t) + PositionText(m.at) + m.symbol + Three(course) + "/" + Three(speed) +
+             "/" + m.comment;
+    } else {
+      info = unlikeClassic(m.at, [&](const Position& p) {
+        const std::string c =
+            CompressedPosition(p, table, m.symbol, CompressedExtra::CourseSpeed, course, speed);
+        return (form == 2 ? "=" : "@" + hms(t)) + c + m.comment;
+      });
+    }
+    add(t, m, "APRS", info);
+    sent(t, m.call, m.at);
+  }
+
+  // Home stations: "=" with an overlay and PHG, "=" with ambiguity, "/"
+  // compressed with altitude, "=" compressed with a radio range.
+  void todaysFixed() {
+    for (int kind = 0; kind < 4; ++kind) {
+      Station f = station(placeWithin(1.0), kind == 2 ? 'O' : kind == 0 ? '#' : '-');
+      f.comment = rng_.pick(kHomeComments);
+      std::string info;
+      double tolerance = 0.0005;
+      if (kind == 0) {
+        info = "=" + PositionText(f.at, '2') + "#PHG5360" + f.comment;
+      } else if (kind == 1) {
+        // Hundredths and the last minute digit blank: read as the corner.
+        std::string lat = LatText(f.at.lat), lon = LonText(f.at.lon);
+        lat.replace(3, 4, " .  ");
+        lon.replace(4, 4, " .  ");
+        f.at.lat = (static_cast<int>(std::fabs(f.at.lat)) +
+                    std::atoi(lat.substr(2, 1).c_str()) * 10 / 60.0) *
+                   (f.at.lat < 0 ? -1 : 1);
+        f.at.lon = (static_cast<int>(std::fabs(f.at.lon)) +
+                    std::atoi(lon.substr(3, 1).c_str()) * 10 / 60.0) *
+                   (f.at.lon < 0 ? -1 : 1);
+        tolerance = 0.01;
+        info = "=" + lat + "/" + lon + "-" + f.comment;
+      } else {
+        info = unlikeClassic(f.at, [&](const Position& p) {
+          return kind == 2
+                     ? "/" + stamp(100) + "z" +
+                           CompressedPosition(p, '/', 'O', CompressedExtra::Altitude, 0, 0,
+                                              rng_.range(1000, 30000)) +
+                           "Balloon"
+                     : "=" + CompressedPosition(p, 'a', '-', CompressedExtra::Range, 0, 0, 25) +
+                           f.comment;
+        });
+      }
+      for (double t = 90 + rng_.range(2, 300); t < o_.seconds; t += rng_.range(420, 900)) {
+        add(t, f, "APRS", info);
+        sent(t, f.call, f.at, tolerance);
+      }
+    }
+  }
+
+  // ";" objects (alternate table, compressed) and ")" items, one of each
+  // killed half way.
+  void todaysObjects() {
+    Station owner = station(placeWithin(1.0), '-');
+    static const char* names[] = {"SHELTER", "WX-NET", "AID1", "WATER"};
+    for (int k = 0; k < 4; ++k) {
+      Position at = moved(owner.at, rng_.range(0, 2 * kPi), rng_.range(0.5, 5));
+      const bool item = k >= 2;
+      const double killed = k % 2 ? o_.seconds * rng_.range(0.6, 0.8) : o_.seconds;
+      std::string body;
+      if (item)
+        body = PositionText(at, k == 2 ? '\\' : '/') + (k == 2 ? "+" : "w") + "Item";
+      else if (k == 0)
+        body = PositionText(at, '\\') + "h" + "Shelter open";
+      else
+        body = unlikeClassic(at, [&](const Position& p) {
+          return CompressedPosition(p, 'N', 'E', CompressedExtra::None) + "Net";
+        });
+      const std::string name = item ? std::string(names[k]) : Pad9(names[k]);
+      for (double t = 90 + rng_.range(5, 200); t < o_.seconds; t += rng_.range(240, 600)) {
+        const bool dead = t >= killed;
+        const std::string info = item ? ")" + name + (dead ? "_" : "!") + body
+                                      : ";" + name + (dead ? "_" : "*") + stamp(t) + "z" + body;
+        add(t, owner, "APRS", info);
+        sent(t, names[k], at);
+        if (dead) break;
+      }
+    }
+  }
+
   Options o_;
   Random rng_;
+  Random todaysRng_;
+  SentPositions* sent_;
+  std::map<std::string, double> sentTimes_;
   std::set<std::string> used_;
   std::vector<Station> digis_;
   std::vector<Station> fixed_;
@@ -581,8 +769,8 @@ class Generator {
 
 }  // namespace
 
-std::string GenerateTraffic(const Options& options) {
-  return Generator(options).run();
+std::string GenerateTraffic(const Options& options, SentPositions* sent) {
+  return Generator(options, sent).run();
 }
 
 }  // namespace trafficgen

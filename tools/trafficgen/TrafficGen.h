@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace trafficgen {
@@ -23,7 +24,18 @@ struct Options {
   int crowd = 0;
 };
 
-// The whole file text, lines in time order, each ended by "\n".
-std::string GenerateTraffic(const Options& options);
+// The last position each station or object sent (north and east
+// positive, degrees) and how far a reader may place it from there: the
+// rounding of its form, the ambiguity it sent, or a grid square.
+struct SentPosition {
+  double lat = 0;
+  double lon = 0;
+  double tolerance = 0;
+};
+using SentPositions = std::map<std::string, SentPosition>;
+
+// The whole file text, lines in time order, each ended by "\n"; sent, when
+// given, gets the last position of every station that sent one.
+std::string GenerateTraffic(const Options& options, SentPositions* sent = nullptr);
 
 }  // namespace trafficgen

@@ -13,10 +13,11 @@ void Usage() {
   std::fprintf(stderr,
                "usage: trafficgen [--lat 39.0N] [--lon 77.0W] [--radius MILES] [--minutes N]\n"
                "                  [--seed N] [--mycall CALL] [--no-garbage] [--crowd N]\n"
-               "                  [--out FILE]\n"
+               "                  [--out FILE] [--positions FILE]\n"
                "Latitude and longitude take a hemisphere letter or a sign (north and east\n"
                "positive). --crowd adds that many stations of a busy channel. The traffic\n"
-               "goes to stdout unless --out is given.\n");
+               "goes to stdout unless --out is given. --positions writes the last position\n"
+               "each station sent: name|lat|lon|tolerance (degrees, north and east positive).\n");
 }
 
 // "39.0N", "77W", "-77.0" -> signed degrees, north and east positive.
@@ -33,11 +34,19 @@ bool ParseDegrees(const char* text, double& value) {
   return true;
 }
 
+bool WritePositions(const std::string& path, const trafficgen::SentPositions& sent) {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  for (const auto& [name, p] : sent)
+    std::fprintf(file, "%s|%.7f|%.7f|%.4f\n", name.c_str(), p.lat, p.lon, p.tolerance);
+  return std::fclose(file) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   trafficgen::Options o;
-  std::string out;
+  std::string out, positionsFile;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--no-garbage") {
@@ -67,6 +76,8 @@ int main(int argc, char** argv) {
       ok = o.crowd >= 0 && o.crowd <= 5000;
     } else if (arg == "--out") {
       out = value;
+    } else if (arg == "--positions") {
+      positionsFile = value;
     } else {
       ok = false;
     }
@@ -75,7 +86,12 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  std::string text = trafficgen::GenerateTraffic(o);
+  trafficgen::SentPositions sent;
+  std::string text = trafficgen::GenerateTraffic(o, &sent);
+  if (!positionsFile.empty() && !WritePositions(positionsFile, sent)) {
+    std::fprintf(stderr, "trafficgen: cannot write %s\n", positionsFile.c_str());
+    return 1;
+  }
   FILE* file = out.empty() ? stdout : std::fopen(out.c_str(), "wb");
   if (!file || std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
     std::fprintf(stderr, "trafficgen: cannot write %s\n", out.c_str());

@@ -42,6 +42,12 @@ void ProgramSettings::parse(const std::string& text) {
           continue;
         }
       }
+    } else if (line.rfind("todays_forms ", 0) == 0) {
+      const std::string v = Trim(line.substr(13));
+      if (v == "on" || v == "off") {
+        todaysForms = v == "on";
+        continue;
+      }
     }
     if (!line.empty()) otherLines.push_back(raw);
   }
@@ -51,6 +57,7 @@ std::string ProgramSettings::text() const {
   std::string out;
   for (const auto& [com, target] : ports) out += "port " + com + "=" + target + "\n";
   if (scale > 0) out += "scale " + std::to_string(scale) + "\n";
+  if (todaysForms) out += std::string("todays_forms ") + (*todaysForms ? "on" : "off") + "\n";
   for (const std::string& l : otherLines) out += l + "\n";
   return out;
 }

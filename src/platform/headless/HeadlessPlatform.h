@@ -38,9 +38,10 @@ class HeadlessPlatform : public Platform, private Keyboard {
     std::map<std::string, std::string> ports;                      // "COM1" -> target
     std::string commandLine;                                       // text handed to the program
     std::string screenshot, textDump, stateDump, txLog, soundLog;  // end-of-run dumps
-    bool runShell = false;    // false: FILE DOS runs nothing and returns 0
-    bool recordSound = true;  // false: tones are not kept (no --sound-log)
-    std::string fontDir;      // "" = the framebuffer's default
+    bool runShell = false;     // false: FILE DOS runs nothing and returns 0
+    bool recordSound = true;   // false: tones are not kept (no --sound-log)
+    std::string fontDir;       // "" = the framebuffer's default
+    ProgramSwitches switches;  // from toka.ini
   };
   // Simulated seconds added by one idle() call.
   static constexpr double kIdleStep = 0.01;
@@ -60,6 +61,7 @@ class HeadlessPlatform : public Platform, private Keyboard {
   FileSystem& files() override { return files_; }
   Shell& shell() override { return *shell_; }
   std::string commandLine() const override { return options_.commandLine; }
+  ProgramSwitches switches() const override { return options_.switches; }
   void idle(double maxSeconds) override;
   bool stopRequested() override { return stop_ || StopRequested(); }
   void setStateDumper(std::function<std::string()> dumper) override { dumper_ = std::move(dumper); }

@@ -35,6 +35,7 @@ class SdlPlatform : public Platform, private Keyboard {
     int scale = 0;  // 0 = the largest whole factor that fits the screen
     std::string screenshot, textDump, stateDump, txLog, soundLog;  // end-of-run dumps
     std::string fontDir;
+    ProgramSwitches switches;  // from toka.ini
   };
   // Longest idle wait; the main loop asks for less when a timer is due.
   static constexpr double kLongestWaitSeconds = 5;
@@ -56,6 +57,7 @@ class SdlPlatform : public Platform, private Keyboard {
   FileSystem& files() override { return files_; }
   Shell& shell() override { return shell_; }
   std::string commandLine() const override { return options_.commandLine; }
+  ProgramSwitches switches() const override { return options_.switches; }
   void idle(double maxSeconds) override;
   bool stopRequested() override { return StopRequested(); }
   void setStateDumper(std::function<std::string()> dumper) override { dumper_ = std::move(dumper); }
