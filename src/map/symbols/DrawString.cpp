@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "map/symbols/PixelRound.h"
+
 namespace toka {
 namespace {
 
@@ -171,8 +173,14 @@ class Interpreter {
 
   // A relative move, turned and scaled.
   void Move(double dx, double dy) {
-    const double a = pen_.angle * kPi / 180;
-    const double ca = std::cos(a), sa = std::sin(a);
+    // The turn changes seldom within a string: its sine and cosine are kept.
+    if (!turnKnown_ || turn_ != pen_.angle) {
+      turn_ = pen_.angle;
+      const double a = turn_ * kPi / 180;
+      cosTurn_ = std::cos(a), sinTurn_ = std::sin(a);
+      turnKnown_ = true;
+    }
+    const double ca = cosTurn_, sa = sinTurn_;
     dx *= pen_.scale;
     dy *= pen_.scale;
     Go(pen_.x + dx * ca + dy * sa, pen_.y - dx * sa + dy * ca);
@@ -189,7 +197,7 @@ class Interpreter {
     blank_ = keep_ = false;
   }
 
-  static int Pixel(double v) { return static_cast<int>(std::lround(v)); }
+  static int Pixel(double v) { return RoundToPixel(v); }
 
   Display& d_;
   Pen& pen_;
@@ -197,6 +205,8 @@ class Interpreter {
   std::size_t i_ = 0;
   bool blank_ = false;
   bool keep_ = false;
+  bool turnKnown_ = false;
+  double turn_ = 0, cosTurn_ = 1, sinTurn_ = 0;
 };
 
 }  // namespace

@@ -74,11 +74,19 @@ void Framebuffer::Impl::settleRect(int page, long long x1, long long y1, long lo
   x1 = std::max(x1, 0LL), y1 = std::max(y1, 0LL);
   x2 = std::min(x2, width - 1LL), y2 = std::min(y2, height - 1LL);
   if (x1 > x2 || y1 > y2) return;
-  const int r0 = static_cast<int>(y1 / glyphHeight);
-  const int r1 = std::min(static_cast<int>(y2 / glyphHeight), rows - 1);
+  // Glyphs are 14 or 8 pixels high: dividing by a constant is cheaper.
+  auto textRow = [this](long long y) {
+    return static_cast<int>(glyphHeight == 14 ? y / 14 : y / glyphHeight);
+  };
+  const int r0 = textRow(y1);
+  const int r1 = std::min(textRow(y2), rows - 1);
+  std::uint64_t todoRows = pendingRows[page] & BitRange(r0, r1);
+  if (!todoRows) {
+    if (!pendingRows[page]) anyPending[page] = false;
+    return;
+  }
   const int c0 = static_cast<int>(x1 / 8), c1 = static_cast<int>(x2 / 8);
   bool whole = c0 == 0 && c1 == kColumns - 1 && r0 == 0 && r1 == rows - 1;
-  std::uint64_t todoRows = pendingRows[page] & BitRange(r0, r1);
   while (todoRows) {
     const int r = std::countr_zero(todoRows);
     todoRows &= todoRows - 1;
