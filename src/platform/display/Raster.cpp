@@ -127,15 +127,20 @@ void RasterLine(Surface& s, long long x1, long long y1, long long x2, long long 
   long long err = n == 0 ? 0 : (2 * lo * m + n) % (2 * n);
   const long long twoN = 2 * n, twoM = 2 * m;
   std::uint8_t* const px = s.pixels;
-  for (long long i = lo; i <= hi; ++i) {
-    if (pattern == 0xFFFF || ((pattern >> (15 - ((i + phase) & 15))) & 1)) px[at] = colour;
+  auto step = [&] {
     at += stepU;
     err += twoM;
     if (err >= twoN) {
       err -= twoN;
       at += stepV;
     }
+  };
+  if (pattern == 0xFFFF) {
+    for (long long i = lo; i <= hi; ++i, step()) px[at] = colour;
+    return;
   }
+  for (long long i = lo; i <= hi; ++i, step())
+    if ((pattern >> (15 - ((i + phase) & 15))) & 1) px[at] = colour;
 }
 
 void RasterFillRect(Surface& s, long long x1, long long y1, long long x2, long long y2,
