@@ -1,7 +1,7 @@
 // Ellipse outlines and arcs. The outline is traced as chords between points
-// on the curve; small outlines around whole-pixel centres are traced once
-// per shape and kept as pixel offsets from the centre, since the symbols
-// draw the same few circles over and over.
+// on the curve. The symbols draw the same few small shapes over and over, so
+// a small shape's curve offsets are worked out once and kept, and around a
+// whole-pixel centre so are the pixels it sets.
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -63,33 +63,49 @@ bool Drawable(const Ellipse& e) {
   return e.rx >= 0 && e.ry >= 0 && std::fabs(e.cx) <= 1e9 && std::fabs(e.cy) <= 1e9;
 }
 
-// The chords of the outline from its first point to its last.
-void TraceOutline(Surface& s, const Ellipse& e, std::uint8_t colour) {
-  const long long segments = SegmentCount(std::max(e.rx, e.ry), e.sweep);
-  const double end = e.start + e.sweep;
+// The parameter of point k of the outline's segments.
+double PointAngle(const Ellipse& e, long long k, long long segments) {
+  if (k == 0) return e.start;
+  return k == segments ? e.start + e.sweep : e.start + e.sweep * k / segments;
+}
+
+// The chords of the outline from its first point to its last; point(k, x, y)
+// gives point k of the segments.
+template <typename PointOf>
+void TraceOutline(Surface& s, long long segments, std::uint8_t colour, const PointOf& point) {
   long long px, py, x, y;
-  EllipsePoint(e, e.start, px, py);
+  point(0, px, py);
   if (s.inside(px, py)) s.pixels[py * s.width + px] = colour;
   for (long long k = 1; k <= segments; ++k) {
-    const double t = k == segments ? end : e.start + e.sweep * k / segments;
-    EllipsePoint(e, t, x, y);
+    point(k, x, y);
     if (x == px && y == py) continue;
     RasterLine(s, px, py, x, y, colour, 0xFFFF);
     px = x, py = y;
   }
 }
 
+void TraceOutline(Surface& s, const Ellipse& e, std::uint8_t colour) {
+  const long long segments = SegmentCount(std::max(e.rx, e.ry), e.sweep);
+  TraceOutline(s, segments, colour, [&](long long k, long long& x, long long& y) {
+    EllipsePoint(e, PointAngle(e, k, segments), x, y);
+  });
+}
+
 // Outlines up to this radius around whole-pixel centres are kept.
 constexpr double kKeptRadius = 64;
 constexpr std::size_t kKeptShapes = 512;
 
-// An outline traced around (0, 0): the pixels it sets and its end points.
+// What is kept of a shape: the offsets of its curve points from the centre
+// (rx cos t, ry sin t, as the tracing works them out) and, when every point
+// rounds alike from any whole-pixel centre, the pixels it sets around (0, 0).
 struct KeptOutline {
+  long long segments = 0;
+  std::vector<double> across, up;
   std::vector<std::int16_t> xs, ys;
   int left = 0, top = 0, right = 0, bottom = 0;
   long long startX = 0, startY = 0, endX = 0, endY = 0;
   // False when some point of the curve lies so near a half pixel that its
-  // rounding could depend on where the centre is: then it is traced anew.
+  // rounding could depend on where the centre is.
   bool exact = true;
 };
 
@@ -115,18 +131,15 @@ bool RoundsAlike(double offset) {
   return f > 1e-7 && f < 1 - 1e-7;
 }
 
-void CheckPoint(KeptOutline& o, const Ellipse& e, double t) {
-  if (!RoundsAlike(e.rx * std::cos(t)) || !RoundsAlike(-(e.ry * std::sin(t)))) o.exact = false;
-}
-
 KeptOutline TraceAroundOrigin(const Ellipse& shape) {
   KeptOutline o;
-  const long long segments = SegmentCount(std::max(shape.rx, shape.ry), shape.sweep);
-  for (long long k = 0; k <= segments && o.exact; ++k)
-    CheckPoint(o, shape,
-               k == 0          ? shape.start
-               : k == segments ? shape.start + shape.sweep
-                               : shape.start + shape.sweep * k / segments);
+  o.segments = SegmentCount(std::max(shape.rx, shape.ry), shape.sweep);
+  for (long long k = 0; k <= o.segments; ++k) {
+    const double t = PointAngle(shape, k, o.segments);
+    o.across.push_back(shape.rx * std::cos(t));
+    o.up.push_back(shape.ry * std::sin(t));
+    if (!RoundsAlike(o.across.back()) || !RoundsAlike(-o.up.back())) o.exact = false;
+  }
   if (!o.exact) return o;
   // Traced on a scratch square with the centre in its middle; every point
   // lies inside, so no chord is clipped.
@@ -153,10 +166,8 @@ KeptOutline TraceAroundOrigin(const Ellipse& shape) {
   return o;
 }
 
-// The kept outline of e's shape, or null when e is to be traced.
+// What is kept of e's shape, or null when it is too large to keep.
 const KeptOutline* Kept(const Ellipse& e) {
-  if (e.cx != std::floor(e.cx) || e.cy != std::floor(e.cy)) return nullptr;
-  if (std::fabs(e.cx) > 1e6 || std::fabs(e.cy) > 1e6) return nullptr;
   if (e.rx > kKeptRadius || e.ry > kKeptRadius) return nullptr;
   thread_local std::unordered_map<ShapeKey, KeptOutline, ShapeHash> kept;
   const ShapeKey key{std::bit_cast<std::uint64_t>(e.rx), std::bit_cast<std::uint64_t>(e.ry),
@@ -166,7 +177,13 @@ const KeptOutline* Kept(const Ellipse& e) {
     if (kept.size() >= kKeptShapes) kept.clear();
     it = kept.emplace(key, TraceAroundOrigin(e)).first;
   }
-  return it->second.exact ? &it->second : nullptr;
+  return &it->second;
+}
+
+// The kept pixels hold for e's centre.
+bool PixelsHold(const KeptOutline& o, const Ellipse& e) {
+  return o.exact && e.cx == std::floor(e.cx) && e.cy == std::floor(e.cy) &&
+         std::fabs(e.cx) <= 1e6 && std::fabs(e.cy) <= 1e6;
 }
 
 void DrawKept(Surface& s, const KeptOutline& o, long long cx, long long cy, std::uint8_t colour) {
@@ -204,9 +221,27 @@ void RasterEllipse(Surface& s, const Ellipse& e, std::uint8_t colour) {
   const KeptOutline* o = Kept(e);
   if (!o) return RasterEllipseTraced(s, e, colour);
   const long long cx = ToPixel(e.cx), cy = ToPixel(e.cy);
-  if (e.radiusAtStart) RasterLine(s, cx, cy, cx + o->startX, cy + o->startY, colour, 0xFFFF);
-  if (e.radiusAtEnd) RasterLine(s, cx, cy, cx + o->endX, cy + o->endY, colour, 0xFFFF);
-  if (!OutlineHidden(s, e)) DrawKept(s, *o, cx, cy, colour);
+  if (PixelsHold(*o, e)) {
+    if (e.radiusAtStart) RasterLine(s, cx, cy, cx + o->startX, cy + o->startY, colour, 0xFFFF);
+    if (e.radiusAtEnd) RasterLine(s, cx, cy, cx + o->endX, cy + o->endY, colour, 0xFFFF);
+    if (!OutlineHidden(s, e)) DrawKept(s, *o, cx, cy, colour);
+    return;
+  }
+  // Traced from the kept curve offsets: the same sums as tracing afresh.
+  auto point = [&](long long k, long long& x, long long& y) {
+    x = ToPixel(e.cx + o->across[k]);
+    y = ToPixel(e.cy - o->up[k]);
+  };
+  long long x, y;
+  if (e.radiusAtStart) {
+    point(0, x, y);
+    RasterLine(s, cx, cy, x, y, colour, 0xFFFF);
+  }
+  if (e.radiusAtEnd) {
+    point(o->segments, x, y);
+    RasterLine(s, cx, cy, x, y, colour, 0xFFFF);
+  }
+  if (!OutlineHidden(s, e)) TraceOutline(s, o->segments, colour, point);
 }
 
 }  // namespace toka

@@ -21,10 +21,10 @@ struct Arc {
   bool radiusAtStart, radiusAtEnd;
 };
 
-// Kept outlines must give exactly the pixels of tracing every point afresh,
+// Kept shapes must give exactly the pixels of tracing every point afresh,
 // for every shape, arc and centre: whole pixels inside, on and off the edges,
 // and between pixels. Each shape is drawn at several centres, so most draws
-// come from a kept outline.
+// come from what was kept of it.
 TEST(RasterEllipse, KeptOutlinesGiveTheTracedPixels) {
   const double radii[] = {0, 0.5, 1, 1.5, 2, 3, 4, 5, 6.6, 8, 11, 15, 29, 42, 64, 70};
   // 1, the default on 350 and on 200 lines, the lettered circles' 0.75, and
