@@ -76,12 +76,18 @@ void BM_ShowMapDensest(benchmark::State& state) {
   ShowMap(app);  // the first redraw settles the map choice
   // Under valgrind --tool=callgrind --collect-atstart=no only the timed
   // redraws are counted: the instruction total over the iterations.
+  // The library runs the loop more than once (first with one iteration to
+  // size the run): the total of timed redraws over every run is what
+  // callgrind's count covers.
+  static long long timedRedraws = 0;
   for (auto _ : state) {
     CALLGRIND_TOGGLE_COLLECT;
     ShowMap(app);
     CALLGRIND_TOGGLE_COLLECT;
     benchmark::DoNotOptimize(platform.framebuffer().point(320, 175));
   }
+  timedRedraws += state.iterations();
+  state.counters["redraws_so_far"] = static_cast<double>(timedRedraws);
 }
 BENCHMARK(BM_ShowMapDensest)->Unit(benchmark::kMicrosecond);
 

@@ -1,4 +1,6 @@
 // Painting a loaded map: its polylines by line type, and its place labels.
+#include <vector>
+
 #include "map/MapFiles.h"
 #include "map/MapGeometry.h"
 #include "map/MapPixels.h"
@@ -53,30 +55,33 @@ bool PltLines(App& app, int slotIndex) {
   bool pen = false;
   int colour = 0;
   std::uint16_t pattern = 0xFFFF;
-  int cx = 0, cy = 0;
+  // The points of the polyline being read, drawn as one chain at its end.
+  std::vector<PixelPoint> chain;
+  chain.reserve(256);
+  auto drawChain = [&] {
+    if (pen) d.polyline(chain.data(), chain.size(), colour & 15, pattern);
+    chain.clear();
+  };
   const int n = slot.recordCount;
   for (int r = 1; r <= n;) {
     const MapRecord& rec = slot.records[r];
     if (rec.x != 0) {
       if (pen) {
         ScreenPoint p = at(rec);
-        int x = Pixel(p.x), y = Pixel(p.y);
-        d.line(cx, cy, x, y, colour & 15, pattern);
-        cx = x;
-        cy = y;
+        chain.push_back({Pixel(p.x), Pixel(p.y)});
       }
       ++r;
       continue;
     }
+    drawChain();
     LineStyle style = LineStyleFor(app, rec.y);
     pen = style.shown;
     colour = style.colour;
     pattern = static_cast<std::uint16_t>(style.pattern);
     if (r + 1 <= n) {
       ScreenPoint p = at(slot.records[r + 1]);
-      cx = Pixel(p.x);
-      cy = Pixel(p.y);
-      d.pset(cx, cy, colour & 15);
+      chain.push_back({Pixel(p.x), Pixel(p.y)});
+      d.pset(chain.back().x, chain.back().y, colour & 15);
     }
     std::string key = keys.inkey();
     if (!key.empty()) {
@@ -85,6 +90,7 @@ bool PltLines(App& app, int slotIndex) {
     }
     r += 2;
   }
+  drawChain();
   return true;
 }
 

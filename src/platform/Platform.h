@@ -3,6 +3,7 @@
 // audio, termios/pty/TCP ports) and a headless test double.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,6 +24,11 @@ struct PixelBlock {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;  // row-major, width * height
+};
+
+struct PixelPoint {
+  int x = 0;
+  int y = 0;
 };
 
 // Graphics screen with an 80-column text grid drawn over it. Coordinates are
@@ -63,6 +69,13 @@ class Display {
   virtual int point(int x, int y) const = 0;
   // Dash pattern: bit 15 first, a set bit draws; 0xFFFF is a solid line.
   virtual void line(int x1, int y1, int x2, int y2, int colour, std::uint16_t pattern = 0xFFFF) = 0;
+  // Lines from each point to the next, each drawn as line() draws it (the
+  // dash pattern starts again at every point).
+  virtual void polyline(const PixelPoint* points, std::size_t count, int colour,
+                        std::uint16_t pattern = 0xFFFF) {
+    for (std::size_t i = 1; i < count; ++i)
+      line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, colour, pattern);
+  }
   virtual void box(int x1, int y1, int x2, int y2, int colour, bool filled) = 0;
   // Circle or arc of radius r, angles in radians counter-clockwise from
   // east; a negative angle also draws the radius to that end. aspect is the

@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "map/symbols/PixelRound.h"
 
 namespace toka {
 namespace {
@@ -16,13 +23,21 @@ struct Number {
   double value = 0;
 };
 
-class Interpreter {
- public:
-  Interpreter(Display& display, Pen& pen, std::string_view text)
-      : d_(display), pen_(pen), s_(text) {}
+// One command of a string, its numbers read and checked. Reading a string
+// does not depend on the pen, so the commands of a string are read once.
+struct Command {
+  enum Kind : std::uint8_t { kMove, kGo, kBlank, kKeep, kColour, kAngle, kScale, kFill };
+  Kind kind;
+  double a = 0, b = 0;
+};
 
-  void Run() {
+class Reader {
+ public:
+  explicit Reader(std::string_view text) : s_(text) {}
+
+  std::vector<Command> Read() {
     while (i_ < s_.size()) Step(Upper(s_[i_++]));
+    return std::move(out_);
   }
 
  private:
@@ -60,48 +75,50 @@ class Interpreter {
     return n.present ? n.value : 1;
   }
 
+  void Emit(Command::Kind kind, double a = 0, double b = 0) { out_.push_back({kind, a, b}); }
+
   void Step(char c) {
     switch (c) {
       case 'U':
-        Move(0, -Count());
+        Emit(Command::kMove, 0, -Count());
         break;
       case 'D':
-        Move(0, Count());
+        Emit(Command::kMove, 0, Count());
         break;
       case 'L':
-        Move(-Count(), 0);
+        Emit(Command::kMove, -Count(), 0);
         break;
       case 'R':
-        Move(Count(), 0);
+        Emit(Command::kMove, Count(), 0);
         break;
       case 'E': {
         const double n = Count();
-        Move(n, -n);
+        Emit(Command::kMove, n, -n);
         break;
       }
       case 'F': {
         const double n = Count();
-        Move(n, n);
+        Emit(Command::kMove, n, n);
         break;
       }
       case 'G': {
         const double n = Count();
-        Move(-n, n);
+        Emit(Command::kMove, -n, n);
         break;
       }
       case 'H': {
         const double n = Count();
-        Move(-n, -n);
+        Emit(Command::kMove, -n, -n);
         break;
       }
       case 'M':
         MoveTo();
         break;
       case 'B':
-        blank_ = true;
+        Emit(Command::kBlank);
         break;
       case 'N':
-        keep_ = true;
+        Emit(Command::kKeep);
         break;
       case 'C':
         Colour();
@@ -110,7 +127,7 @@ class Interpreter {
         Turn();
         break;
       case 'A':
-        pen_.angle = 90 * Count();
+        Emit(Command::kAngle, 90 * Count());
         break;
       case 'S':
         Scale();
@@ -125,19 +142,19 @@ class Interpreter {
 
   void Colour() {
     const double n = Count();
-    if (n >= 0 && n <= 15) pen_.colour = static_cast<int>(n);
+    if (n >= 0 && n <= 15) Emit(Command::kColour, n);
   }
 
   void Turn() {
     SkipBlanks();
     if (i_ >= s_.size() || Upper(s_[i_]) != 'A') return;
     ++i_;
-    pen_.angle = Count();
+    Emit(Command::kAngle, Count());
   }
 
   void Scale() {
     const double n = Count();
-    if (n >= 1 && n <= 255) pen_.scale = n / 4;
+    if (n >= 1 && n <= 255) Emit(Command::kScale, n / 4);
   }
 
   void Fill() {
@@ -150,8 +167,7 @@ class Interpreter {
     }
     if (!fill.present || fill.value < 0 || fill.value > 15) return;
     if (!border.present || border.value < 0 || border.value > 15) return;
-    d_.paint(Pixel(pen_.x), Pixel(pen_.y), static_cast<int>(fill.value),
-             static_cast<int>(border.value));
+    Emit(Command::kFill, fill.value, border.value);
   }
 
   void MoveTo() {
@@ -162,17 +178,62 @@ class Interpreter {
       ++i_;
       y = ReadNumber();
     }
-    if (x.signedText) {
-      Move(x.value, y.value);
-    } else {
-      Go(x.value, y.value);
+    Emit(x.signedText ? Command::kMove : Command::kGo, x.value, y.value);
+  }
+
+  std::string_view s_;
+  std::size_t i_ = 0;
+  std::vector<Command> out_;
+};
+
+class Interpreter {
+ public:
+  Interpreter(Display& display, Pen& pen) : d_(display), pen_(pen) {}
+
+  void Run(const std::vector<Command>& commands) {
+    for (const Command& c : commands) Do(c);
+  }
+
+ private:
+  void Do(const Command& c) {
+    switch (c.kind) {
+      case Command::kMove:
+        Move(c.a, c.b);
+        break;
+      case Command::kGo:
+        Go(c.a, c.b);
+        break;
+      case Command::kBlank:
+        blank_ = true;
+        break;
+      case Command::kKeep:
+        keep_ = true;
+        break;
+      case Command::kColour:
+        pen_.colour = static_cast<int>(c.a);
+        break;
+      case Command::kAngle:
+        pen_.angle = c.a;
+        break;
+      case Command::kScale:
+        pen_.scale = c.a;
+        break;
+      case Command::kFill:
+        d_.paint(Pixel(pen_.x), Pixel(pen_.y), static_cast<int>(c.a), static_cast<int>(c.b));
+        break;
     }
   }
 
   // A relative move, turned and scaled.
   void Move(double dx, double dy) {
-    const double a = pen_.angle * kPi / 180;
-    const double ca = std::cos(a), sa = std::sin(a);
+    // The turn changes seldom within a string: its sine and cosine are kept.
+    if (!turnKnown_ || turn_ != pen_.angle) {
+      turn_ = pen_.angle;
+      const double a = turn_ * kPi / 180;
+      cosTurn_ = std::cos(a), sinTurn_ = std::sin(a);
+      turnKnown_ = true;
+    }
+    const double ca = cosTurn_, sa = sinTurn_;
     dx *= pen_.scale;
     dy *= pen_.scale;
     Go(pen_.x + dx * ca + dy * sa, pen_.y - dx * sa + dy * ca);
@@ -189,20 +250,39 @@ class Interpreter {
     blank_ = keep_ = false;
   }
 
-  static int Pixel(double v) { return static_cast<int>(std::lround(v)); }
+  static int Pixel(double v) { return RoundToPixel(v); }
 
   Display& d_;
   Pen& pen_;
-  std::string_view s_;
-  std::size_t i_ = 0;
   bool blank_ = false;
   bool keep_ = false;
+  bool turnKnown_ = false;
+  double turn_ = 0, cosTurn_ = 1, sinTurn_ = 0;
 };
+
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// The symbols draw a few hundred strings over and over; longer strings and
+// any beyond the cache's size are read each time.
+constexpr std::size_t kKeptLength = 256;
+constexpr std::size_t kKeptStrings = 1024;
 
 }  // namespace
 
 void RunDrawString(Display& display, Pen& pen, std::string_view commands) {
-  Interpreter(display, pen, commands).Run();
+  Interpreter run(display, pen);
+  if (commands.size() > kKeptLength) return run.Run(Reader(commands).Read());
+  thread_local std::unordered_map<std::string, std::vector<Command>, TextHash, std::equal_to<>>
+      kept;
+  auto it = kept.find(commands);
+  if (it == kept.end()) {
+    if (kept.size() >= kKeptStrings) kept.clear();
+    it = kept.emplace(std::string(commands), Reader(commands).Read()).first;
+  }
+  run.Run(it->second);
 }
 
 }  // namespace toka

@@ -7,6 +7,7 @@
 
 #include "map/symbols/BoundedFill.h"
 #include "map/symbols/DrawString.h"
+#include "map/symbols/PixelRound.h"
 #include "map/symbols/SymbolPainter.h"
 #include "map/symbols/SymbolTables.h"
 
@@ -32,7 +33,7 @@ class SymbolCanvas {
     if (!(v == v)) return 0;
     return v < -kLimit ? -kLimit : (v > kLimit ? kLimit : v);
   }
-  static int Pixel(double v) { return static_cast<int>(std::lround(Bounded(v))); }
+  static int Pixel(double v) { return RoundToPixel(Bounded(v)); }
 
   void Plot(double dx, double dy, int colour) {
     d.pset(Pixel(x + dx), Pixel(y + dy), colour);

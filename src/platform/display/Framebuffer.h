@@ -50,6 +50,8 @@ class Framebuffer : public Display {
   void pset(int x, int y, int colour) override;
   int point(int x, int y) const override;
   void line(int x1, int y1, int x2, int y2, int colour, std::uint16_t pattern = 0xFFFF) override;
+  void polyline(const PixelPoint* points, std::size_t count, int colour,
+                std::uint16_t pattern = 0xFFFF) override;
   void box(int x1, int y1, int x2, int y2, int colour, bool filled) override;
   void circle(double x, double y, double r, int colour, double start = 0,
               double end = 6.283185307179586, double aspect = -1) override;

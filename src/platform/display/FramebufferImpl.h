@@ -36,6 +36,9 @@ struct Framebuffer::Impl {
   // Cells not yet rasterised: two words per text row, bit c % 64 of word
   // c / 64 for column c (0-based).
   std::array<std::array<std::uint64_t, 2 * kMaxRows>, kMaxPages> pendingCells{};
+  // Bit r set when text row r (0-based) may hold pending cells, so that a
+  // settle skips the rows without any at once.
+  std::array<std::uint64_t, kMaxPages> pendingRows{};
   std::array<bool, kMaxPages> anyPending{};
   int rows = 25;
   int glyphHeight = 14;

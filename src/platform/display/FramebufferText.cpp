@@ -48,6 +48,7 @@ void Framebuffer::Impl::storeCells(int row, int column, std::string_view text) {
     const int lo = std::max(c0 - 64 * w, 0), hi = std::min(c0 + n - 1 - 64 * w, 63);
     if (lo <= hi) pendingCells[active][2 * r0 + w] |= BitRange(lo, hi);
   }
+  pendingRows[active] |= 1ull << r0;
   anyPending[active] = true;
 }
 
@@ -73,11 +74,22 @@ void Framebuffer::Impl::settleRect(int page, long long x1, long long y1, long lo
   x1 = std::max(x1, 0LL), y1 = std::max(y1, 0LL);
   x2 = std::min(x2, width - 1LL), y2 = std::min(y2, height - 1LL);
   if (x1 > x2 || y1 > y2) return;
-  const int r0 = static_cast<int>(y1 / glyphHeight);
-  const int r1 = std::min(static_cast<int>(y2 / glyphHeight), rows - 1);
+  // Glyphs are 14 or 8 pixels high: dividing by a constant is cheaper.
+  auto textRow = [this](long long y) {
+    return static_cast<int>(glyphHeight == 14 ? y / 14 : y / glyphHeight);
+  };
+  const int r0 = textRow(y1);
+  const int r1 = std::min(textRow(y2), rows - 1);
+  std::uint64_t todoRows = pendingRows[page] & BitRange(r0, r1);
+  if (!todoRows) {
+    if (!pendingRows[page]) anyPending[page] = false;
+    return;
+  }
   const int c0 = static_cast<int>(x1 / 8), c1 = static_cast<int>(x2 / 8);
   bool whole = c0 == 0 && c1 == kColumns - 1 && r0 == 0 && r1 == rows - 1;
-  for (int r = r0; r <= r1; ++r) {
+  while (todoRows) {
+    const int r = std::countr_zero(todoRows);
+    todoRows &= todoRows - 1;
     for (int w = 0; w < 2; ++w) {
       std::uint64_t& word = pendingCells[page][2 * r + w];
       const int lo = std::max(c0 - 64 * w, 0), hi = std::min(c1 - 64 * w, 63);
@@ -89,12 +101,15 @@ void Framebuffer::Impl::settleRect(int page, long long x1, long long y1, long lo
         todo &= todo - 1;
       }
     }
+    if (!pendingCells[page][2 * r] && !pendingCells[page][2 * r + 1])
+      pendingRows[page] &= ~(1ull << r);
   }
   if (whole) anyPending[page] = false;
 }
 
 void Framebuffer::Impl::clearPending(int page) {
   pendingCells[page].fill(0);
+  pendingRows[page] = 0;
   anyPending[page] = false;
 }
 
@@ -112,6 +127,7 @@ void Framebuffer::Impl::scroll() {
   auto& pending = pendingCells[active];
   std::copy(pending.begin() + 2, pending.begin() + 2 * rows, pending.begin());
   pending[2 * (rows - 1)] = pending[2 * (rows - 1) + 1] = 0;
+  pendingRows[active] = (pendingRows[active] >> 1) & ~(1ull << (rows - 1));
 }
 
 void Framebuffer::Impl::newLine() {

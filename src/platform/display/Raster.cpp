@@ -8,7 +8,6 @@
 namespace toka {
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
 // Line ends are first brought inside this box so that the error terms of
 // the rasteriser cannot overflow.
 constexpr double kReach = 1 << 20;
@@ -128,15 +127,20 @@ void RasterLine(Surface& s, long long x1, long long y1, long long x2, long long 
   long long err = n == 0 ? 0 : (2 * lo * m + n) % (2 * n);
   const long long twoN = 2 * n, twoM = 2 * m;
   std::uint8_t* const px = s.pixels;
-  for (long long i = lo; i <= hi; ++i) {
-    if (pattern == 0xFFFF || ((pattern >> (15 - ((i + phase) & 15))) & 1)) px[at] = colour;
+  auto step = [&] {
     at += stepU;
     err += twoM;
     if (err >= twoN) {
       err -= twoN;
       at += stepV;
     }
+  };
+  if (pattern == 0xFFFF) {
+    for (long long i = lo; i <= hi; ++i, step()) px[at] = colour;
+    return;
   }
+  for (long long i = lo; i <= hi; ++i, step())
+    if ((pattern >> (15 - ((i + phase) & 15))) & 1) px[at] = colour;
 }
 
 void RasterFillRect(Surface& s, long long x1, long long y1, long long x2, long long y2,
@@ -148,75 +152,6 @@ void RasterFillRect(Surface& s, long long x1, long long y1, long long x2, long l
   if (x1 > x2 || y1 > y2) return;
   for (long long y = y1; y <= y2; ++y)
     std::fill(s.pixels + y * s.width + x1, s.pixels + y * s.width + x2 + 1, colour);
-}
-
-namespace {
-
-long long ToPixel(double v) {
-  return static_cast<long long>(std::floor(std::clamp(v, -1e12, 1e12) + 0.5));
-}
-
-void EllipsePoint(const Ellipse& e, double t, long long& x, long long& y) {
-  x = ToPixel(e.cx + e.rx * std::cos(t));
-  y = ToPixel(e.cy - e.ry * std::sin(t));
-}
-
-// True when the whole surface lies strictly inside the ellipse, so that
-// no point of its outline can show.
-bool CoversSurface(const Surface& s, const Ellipse& e) {
-  if (e.rx < 1 || e.ry < 1) return false;
-  const double xs[2] = {-1.0, static_cast<double>(s.width)};
-  const double ys[2] = {-1.0, static_cast<double>(s.height)};
-  for (double x : xs)
-    for (double y : ys) {
-      const double nx = (x - e.cx) / (e.rx - 1), ny = (y - e.cy) / (e.ry - 1);
-      if (nx * nx + ny * ny >= 1) return false;
-    }
-  return true;
-}
-
-// Segments for the outline: about one per pixel of circumference for small
-// ellipses; for large ones few enough to stay fast, yet so many that the
-// chords stay well within half a pixel of the curve.
-long long SegmentCount(double radius, double sweep) {
-  const double perimeter = kTwoPi * radius;
-  const double cap = std::max(12566.0, 8 * std::sqrt(radius));
-  const double full = std::clamp(perimeter, 16.0, std::min(cap, 400000.0));
-  return std::max(1LL, static_cast<long long>(std::ceil(full * sweep / kTwoPi)));
-}
-
-}  // namespace
-
-void RasterEllipse(Surface& s, const Ellipse& e, std::uint8_t colour) {
-  if (!std::isfinite(e.cx) || !std::isfinite(e.cy) || !std::isfinite(e.rx) ||
-      !std::isfinite(e.ry) || !std::isfinite(e.start) || !std::isfinite(e.sweep))
-    return;
-  if (e.rx < 0 || e.ry < 0 || std::fabs(e.cx) > 1e9 || std::fabs(e.cy) > 1e9) return;
-  const long long cx = ToPixel(e.cx), cy = ToPixel(e.cy);
-  const double end = e.start + e.sweep;
-  long long x, y;
-  if (e.radiusAtStart) {
-    EllipsePoint(e, e.start, x, y);
-    RasterLine(s, cx, cy, x, y, colour, 0xFFFF);
-  }
-  if (e.radiusAtEnd) {
-    EllipsePoint(e, end, x, y);
-    RasterLine(s, cx, cy, x, y, colour, 0xFFFF);
-  }
-  if (e.cx + e.rx < -1 || e.cx - e.rx > s.width || e.cy + e.ry < -1 || e.cy - e.ry > s.height)
-    return;
-  if (CoversSurface(s, e)) return;
-  const long long segments = SegmentCount(std::max(e.rx, e.ry), e.sweep);
-  long long px, py;
-  EllipsePoint(e, e.start, px, py);
-  if (s.inside(px, py)) s.pixels[py * s.width + px] = colour;
-  for (long long k = 1; k <= segments; ++k) {
-    const double t = k == segments ? end : e.start + e.sweep * k / segments;
-    EllipsePoint(e, t, x, y);
-    if (x == px && y == py) continue;
-    RasterLine(s, px, py, x, y, colour, 0xFFFF);
-    px = x, py = y;
-  }
 }
 
 namespace {

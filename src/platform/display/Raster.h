@@ -34,7 +34,12 @@ struct Ellipse {
   bool radiusAtEnd = false;
 };
 
+// The outline is a chain of chords between points on the curve, with the
+// radii first when asked for.
 void RasterEllipse(Surface& s, const Ellipse& e, std::uint8_t colour);
+// The same picture, every point of the curve worked out afresh: what
+// RasterEllipse does for shapes it does not keep.
+void RasterEllipseTraced(Surface& s, const Ellipse& e, std::uint8_t colour);
 
 // Called with a rectangle (x1, y1, x2, y2, inclusive) before its pixels are read.
 using PixelsNeeded = std::function<void(int, int, int, int)>;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "map/symbols/BoundedFill.h"
 #include "map/symbols/SymbolFixture.h"
+#include "platform/display/Framebuffer.h"
 
 namespace toka {
 namespace {
@@ -15,9 +18,11 @@ TEST(BoundedFill, FillsOnlyClosedSmallRegions) {
     bool filled;
   };
   const Row rows[] = {
-      {90, 90, 110, 110, false, true},
-      {90, 90, 110, 110, true, false},   // the region leaks
+      {90, 90, 110, 110, false, true},  {90, 90, 110, 110, true, false},  // the region leaks
       {50, 50, 150, 150, false, false},  // closed but larger than the reach
+      {59, 59, 141, 141, false, true},   // the region just within the reach
+      {58, 58, 142, 142, false, false},  // one pixel beyond it
+      {59, 59, 141, 141, true, false},   // the leak just past the reach
   };
   for (const Row& r : rows) {
     SymbolScreen s;
@@ -30,6 +35,27 @@ TEST(BoundedFill, FillsOnlyClosedSmallRegions) {
       EXPECT_EQ(s.Lit().size(), before);
     }
   }
+}
+
+// Text not yet drawn counts with its pixels: its glyphs close the region
+// as they would had they been drawn at once.
+TEST(BoundedFill, PendingTextIsPartOfTheOutline) {
+  Framebuffer::Options deferred, immediate;
+  immediate.deferText = false;
+  Framebuffer a(deferred), b(immediate);
+  for (Framebuffer* fb : {&a, &b}) {
+    fb->setMode(VideoMode::Ega640x350);
+    fb->box(96, 84, 130, 112, 5, false);
+    fb->pset(96, 100, 0);  // a gap in the left side, behind text
+    fb->setTextColour(5, 5);
+    fb->locate(7, 13);  // the cell at x 96..103, y 84..97
+    fb->print("H", false);
+    fb->locate(8, 13);
+    fb->print("H", false);
+    EXPECT_TRUE(BoundedFill(*fb, 110, 100, 3, 5, 110, 100, 40));
+  }
+  const std::size_t n = static_cast<std::size_t>(a.width()) * a.height();
+  EXPECT_TRUE(std::equal(a.visiblePixels(), a.visiblePixels() + n, b.visiblePixels()));
 }
 
 // The screen edge closes a region like a border.

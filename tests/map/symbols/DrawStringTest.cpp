@@ -136,5 +136,43 @@ TEST(DrawString, GarbageStaysBounded) {
   }
 }
 
+// A string's commands are read once and kept: running it again, from
+// another pen, draws what reading it afresh would.
+TEST(DrawString, AKeptStringDrawsAsTheFirstRun) {
+  std::mt19937 rng(11);
+  const std::string alphabet = "UDLREFGHMBNCTAPSudlr0123456789+-,; x";
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::uniform_int_distribution<int> length(0, 40);
+  std::vector<std::string> strings;
+  for (const DrawCase& c : kDrawCases) strings.push_back(c.commands);
+  for (int i = 0; i < 500; ++i) {
+    std::string s;
+    for (int n = length(rng); n > 0; --n) s += alphabet[pick(rng)];
+    strings.push_back(s);
+  }
+  std::string longer;  // beyond the length that is kept
+  while (longer.size() < 400) longer += "ta30r3s6e2c4bu1nf2";
+  strings.push_back(longer);
+  auto run = [](const std::string& s, double x, Pen& pen) {
+    RecordingDisplay d;
+    pen.x = x;
+    pen.y = 100;
+    pen.angle = 45;
+    RunDrawString(d, pen, s);
+    return d.Calls();
+  };
+  for (const std::string& s : strings) {
+    Pen first, other, again;
+    const std::vector<std::string> calls = run(s, 100, first);
+    run(s, 250, other);  // the kept commands from another pen in between
+    EXPECT_EQ(run(s, 100, again), calls) << s;
+    EXPECT_EQ(again.x, first.x) << s;
+    EXPECT_EQ(again.y, first.y) << s;
+    EXPECT_EQ(again.colour, first.colour) << s;
+    EXPECT_EQ(again.angle, first.angle) << s;
+    EXPECT_EQ(again.scale, first.scale) << s;
+  }
+}
+
 }  // namespace
 }  // namespace toka

@@ -32,6 +32,12 @@ const std::vector<Step>& Steps() {
       {"text", [](Framebuffer& fb) { PrintAt(fb, 3, 5, "TOKA STATION LIST", 14, 1); }},
       {"line over text", [](Framebuffer& fb) { fb.line(20, 30, 200, 40, 12); }},
       {"dashed line across rows", [](Framebuffer& fb) { fb.line(100, 0, 110, 349, 10, 0xF0F0); }},
+      {"polyline through text",
+       [](Framebuffer& fb) {
+         PrintAt(fb, 5, 30, "UNDER THE CHAIN", 13, 0);
+         const PixelPoint chain[] = {{230, 50}, {300, 75}, {250, 90}, {400, 62}};
+         fb.polyline(chain, 4, 3, 0xFF00);
+       }},
       {"text over graphics",
        [](Framebuffer& fb) {
          fb.box(300, 100, 420, 160, 2, true);

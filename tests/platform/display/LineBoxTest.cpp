@@ -13,6 +13,40 @@ using testing::LitPixels;
 using testing::NoFonts;
 using Pixels = std::vector<std::pair<int, int>>;
 
+// A chain gives the pixels of its lines drawn one by one, over pending text
+// too, the dash pattern starting again at every point.
+TEST(Line, PolylineDrawsItsLinesOneByOne) {
+  struct Case {
+    std::vector<PixelPoint> points;
+    std::uint16_t pattern;
+  };
+  const Case cases[] = {
+      {{{10, 10}, {200, 40}, {210, 180}, {5, 150}}, 0xFFFF},
+      {{{10, 10}, {200, 40}, {210, 180}, {5, 150}}, 0x00FF},
+      {{{-50, 20}, {100, 90}, {100, 90}, {700, -30}, {320, 400}}, 0xF0F0},
+      {{{30, 30}}, 0xFFFF},
+      {{}, 0xFFFF},
+  };
+  for (const Case& c : cases) {
+    Framebuffer chained{Framebuffer::Options{}}, single{Framebuffer::Options{}};
+    for (Framebuffer* fb : {&chained, &single}) {
+      fb->setMode(VideoMode::Ega640x350);
+      fb->locate(3, 1);
+      fb->print(std::string(80, 'M'), false);
+      fb->locate(11, 20);
+      fb->print("TEXT UNDER THE LINES", false);
+    }
+    chained.polyline(c.points.data(), c.points.size(), 11, c.pattern);
+    for (std::size_t i = 1; i < c.points.size(); ++i)
+      single.line(c.points[i - 1].x, c.points[i - 1].y, c.points[i].x, c.points[i].y, 11,
+                  c.pattern);
+    const std::size_t n = static_cast<std::size_t>(chained.width()) * chained.height();
+    EXPECT_TRUE(
+        std::equal(chained.visiblePixels(), chained.visiblePixels() + n, single.visiblePixels()))
+        << c.points.size() << " points, pattern " << c.pattern;
+  }
+}
+
 TEST(Line, DrawsBothEndsAndOnePixelPerMajorStep) {
   struct Case {
     int x1, y1, x2, y2;

@@ -1,0 +1,247 @@
+// Ellipse outlines and arcs. The outline is traced as chords between points
+// on the curve. The symbols draw the same few small shapes over and over, so
+// a small shape's curve offsets are worked out once and kept, and around a
+// whole-pixel centre so are the pixels it sets.
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/display/Raster.h"
+
+namespace toka {
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+
+long long ToPixel(double v) {
+  return static_cast<long long>(std::floor(std::clamp(v, -1e12, 1e12) + 0.5));
+}
+
+void EllipsePoint(const Ellipse& e, double t, long long& x, long long& y) {
+  x = ToPixel(e.cx + e.rx * std::cos(t));
+  y = ToPixel(e.cy - e.ry * std::sin(t));
+}
+
+// True when the whole surface lies strictly inside the ellipse, so that
+// no point of its outline can show.
+bool CoversSurface(const Surface& s, const Ellipse& e) {
+  if (e.rx < 1 || e.ry < 1) return false;
+  const double xs[2] = {-1.0, static_cast<double>(s.width)};
+  const double ys[2] = {-1.0, static_cast<double>(s.height)};
+  for (double x : xs)
+    for (double y : ys) {
+      const double nx = (x - e.cx) / (e.rx - 1), ny = (y - e.cy) / (e.ry - 1);
+      if (nx * nx + ny * ny >= 1) return false;
+    }
+  return true;
+}
+
+// Nothing of the outline can show: it lies off the surface or around it.
+bool OutlineHidden(const Surface& s, const Ellipse& e) {
+  if (e.cx + e.rx < -1 || e.cx - e.rx > s.width || e.cy + e.ry < -1 || e.cy - e.ry > s.height)
+    return true;
+  return CoversSurface(s, e);
+}
+
+// Segments for the outline: about one per pixel of circumference for small
+// ellipses; for large ones few enough to stay fast, yet so many that the
+// chords stay well within half a pixel of the curve.
+long long SegmentCount(double radius, double sweep) {
+  const double perimeter = kTwoPi * radius;
+  const double cap = std::max(12566.0, 8 * std::sqrt(radius));
+  const double full = std::clamp(perimeter, 16.0, std::min(cap, 400000.0));
+  return std::max(1LL, static_cast<long long>(std::ceil(full * sweep / kTwoPi)));
+}
+
+bool Drawable(const Ellipse& e) {
+  if (!std::isfinite(e.cx) || !std::isfinite(e.cy) || !std::isfinite(e.rx) ||
+      !std::isfinite(e.ry) || !std::isfinite(e.start) || !std::isfinite(e.sweep))
+    return false;
+  return e.rx >= 0 && e.ry >= 0 && std::fabs(e.cx) <= 1e9 && std::fabs(e.cy) <= 1e9;
+}
+
+// The parameter of point k of the outline's segments.
+double PointAngle(const Ellipse& e, long long k, long long segments) {
+  if (k == 0) return e.start;
+  return k == segments ? e.start + e.sweep : e.start + e.sweep * k / segments;
+}
+
+// The chords of the outline from its first point to its last; point(k, x, y)
+// gives point k of the segments.
+template <typename PointOf>
+void TraceOutline(Surface& s, long long segments, std::uint8_t colour, const PointOf& point) {
+  long long px, py, x, y;
+  point(0, px, py);
+  if (s.inside(px, py)) s.pixels[py * s.width + px] = colour;
+  for (long long k = 1; k <= segments; ++k) {
+    point(k, x, y);
+    if (x == px && y == py) continue;
+    RasterLine(s, px, py, x, y, colour, 0xFFFF);
+    px = x, py = y;
+  }
+}
+
+void TraceOutline(Surface& s, const Ellipse& e, std::uint8_t colour) {
+  const long long segments = SegmentCount(std::max(e.rx, e.ry), e.sweep);
+  TraceOutline(s, segments, colour, [&](long long k, long long& x, long long& y) {
+    EllipsePoint(e, PointAngle(e, k, segments), x, y);
+  });
+}
+
+// Outlines up to this radius around whole-pixel centres are kept.
+constexpr double kKeptRadius = 64;
+constexpr std::size_t kKeptShapes = 512;
+
+// What is kept of a shape: the offsets of its curve points from the centre
+// (rx cos t, ry sin t, as the tracing works them out) and, when every point
+// rounds alike from any whole-pixel centre, the pixels it sets around (0, 0).
+struct KeptOutline {
+  long long segments = 0;
+  std::vector<double> across, up;
+  std::vector<std::int16_t> xs, ys;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  long long startX = 0, startY = 0, endX = 0, endY = 0;
+  // False when some point of the curve lies so near a half pixel that its
+  // rounding could depend on where the centre is.
+  bool exact = true;
+};
+
+struct ShapeKey {
+  std::uint64_t rx, ry, start, sweep;
+  bool operator==(const ShapeKey&) const = default;
+};
+
+struct ShapeHash {
+  std::size_t operator()(const ShapeKey& k) const {
+    std::uint64_t h = k.rx;
+    for (std::uint64_t v : {k.ry, k.start, k.sweep}) h = (h ^ v) * 0x100000001B3ull + (h >> 29);
+    return static_cast<std::size_t>(h);
+  }
+};
+
+// A curve point's offset rounds the same way from every whole-pixel centre
+// of a page when it is well away from a half pixel: the sum with the centre
+// is then exact enough.
+bool RoundsAlike(double offset) {
+  const double v = offset + 0.5;
+  const double f = v - std::floor(v);
+  return f > 1e-7 && f < 1 - 1e-7;
+}
+
+KeptOutline TraceAroundOrigin(const Ellipse& shape) {
+  KeptOutline o;
+  o.segments = SegmentCount(std::max(shape.rx, shape.ry), shape.sweep);
+  for (long long k = 0; k <= o.segments; ++k) {
+    const double t = PointAngle(shape, k, o.segments);
+    o.across.push_back(shape.rx * std::cos(t));
+    o.up.push_back(shape.ry * std::sin(t));
+    if (!RoundsAlike(o.across.back()) || !RoundsAlike(-o.up.back())) o.exact = false;
+  }
+  if (!o.exact) return o;
+  // Traced on a scratch square with the centre in its middle; every point
+  // lies inside, so no chord is clipped.
+  const int reach = static_cast<int>(std::ceil(std::max(shape.rx, shape.ry))) + 2;
+  const int side = 2 * reach + 1;
+  thread_local std::vector<std::uint8_t> scratch;
+  scratch.assign(static_cast<std::size_t>(side) * side, 0);
+  Surface square{scratch.data(), side, side};
+  Ellipse centred = shape;
+  centred.cx = centred.cy = reach;
+  TraceOutline(square, centred, 1);
+  EllipsePoint(centred, centred.start, o.startX, o.startY);
+  EllipsePoint(centred, centred.start + centred.sweep, o.endX, o.endY);
+  o.startX -= reach, o.startY -= reach, o.endX -= reach, o.endY -= reach;
+  o.left = o.top = side, o.right = o.bottom = -side;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      if (!scratch[static_cast<std::size_t>(y) * side + x]) continue;
+      o.xs.push_back(static_cast<std::int16_t>(x - reach));
+      o.ys.push_back(static_cast<std::int16_t>(y - reach));
+      o.left = std::min(o.left, x - reach), o.right = std::max(o.right, x - reach);
+      o.top = std::min(o.top, y - reach), o.bottom = std::max(o.bottom, y - reach);
+    }
+  return o;
+}
+
+// What is kept of e's shape, or null when it is too large to keep.
+const KeptOutline* Kept(const Ellipse& e) {
+  if (e.rx > kKeptRadius || e.ry > kKeptRadius) return nullptr;
+  thread_local std::unordered_map<ShapeKey, KeptOutline, ShapeHash> kept;
+  const ShapeKey key{std::bit_cast<std::uint64_t>(e.rx), std::bit_cast<std::uint64_t>(e.ry),
+                     std::bit_cast<std::uint64_t>(e.start), std::bit_cast<std::uint64_t>(e.sweep)};
+  auto it = kept.find(key);
+  if (it == kept.end()) {
+    if (kept.size() >= kKeptShapes) kept.clear();
+    it = kept.emplace(key, TraceAroundOrigin(e)).first;
+  }
+  return &it->second;
+}
+
+// The kept pixels hold for e's centre.
+bool PixelsHold(const KeptOutline& o, const Ellipse& e) {
+  return o.exact && e.cx == std::floor(e.cx) && e.cy == std::floor(e.cy) &&
+         std::fabs(e.cx) <= 1e6 && std::fabs(e.cy) <= 1e6;
+}
+
+void DrawKept(Surface& s, const KeptOutline& o, long long cx, long long cy, std::uint8_t colour) {
+  const std::size_t n = o.xs.size();
+  if (s.inside(cx + o.left, cy + o.top) && s.inside(cx + o.right, cy + o.bottom)) {
+    std::uint8_t* centre = s.pixels + cy * s.width + cx;
+    for (std::size_t i = 0; i < n; ++i) centre[o.ys[i] * s.width + o.xs[i]] = colour;
+    return;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const long long x = cx + o.xs[i], y = cy + o.ys[i];
+    if (s.inside(x, y)) s.pixels[y * s.width + x] = colour;
+  }
+}
+
+}  // namespace
+
+void RasterEllipseTraced(Surface& s, const Ellipse& e, std::uint8_t colour) {
+  if (!Drawable(e)) return;
+  const long long cx = ToPixel(e.cx), cy = ToPixel(e.cy);
+  long long x, y;
+  if (e.radiusAtStart) {
+    EllipsePoint(e, e.start, x, y);
+    RasterLine(s, cx, cy, x, y, colour, 0xFFFF);
+  }
+  if (e.radiusAtEnd) {
+    EllipsePoint(e, e.start + e.sweep, x, y);
+    RasterLine(s, cx, cy, x, y, colour, 0xFFFF);
+  }
+  if (!OutlineHidden(s, e)) TraceOutline(s, e, colour);
+}
+
+void RasterEllipse(Surface& s, const Ellipse& e, std::uint8_t colour) {
+  if (!Drawable(e)) return;
+  const KeptOutline* o = Kept(e);
+  if (!o) return RasterEllipseTraced(s, e, colour);
+  const long long cx = ToPixel(e.cx), cy = ToPixel(e.cy);
+  if (PixelsHold(*o, e)) {
+    if (e.radiusAtStart) RasterLine(s, cx, cy, cx + o->startX, cy + o->startY, colour, 0xFFFF);
+    if (e.radiusAtEnd) RasterLine(s, cx, cy, cx + o->endX, cy + o->endY, colour, 0xFFFF);
+    if (!OutlineHidden(s, e)) DrawKept(s, *o, cx, cy, colour);
+    return;
+  }
+  // Traced from the kept curve offsets: the same sums as tracing afresh.
+  auto point = [&](long long k, long long& x, long long& y) {
+    x = ToPixel(e.cx + o->across[k]);
+    y = ToPixel(e.cy - o->up[k]);
+  };
+  long long x, y;
+  if (e.radiusAtStart) {
+    point(0, x, y);
+    RasterLine(s, cx, cy, x, y, colour, 0xFFFF);
+  }
+  if (e.radiusAtEnd) {
+    point(o->segments, x, y);
+    RasterLine(s, cx, cy, x, y, colour, 0xFFFF);
+  }
+  if (!OutlineHidden(s, e)) TraceOutline(s, o->segments, colour, point);
+}
+
+}  // namespace toka
