@@ -16,18 +16,6 @@ void ShowLatestInfoRows(App&, int, int) {}
 bool HookNextWxStation(App&) {
   return false;
 }
-bool AskPosition(App&, const std::string&) {
-  return false;
-}
-void DrawGridSquare(App&, const std::string&) {}
-void CapGridPlot(App&) {}
-void DfPlot(App&) {}
-void FadePointPlot(App&) {}
-void GridSquarePlot(App&) {}
-void HeardPlot(App&) {}
-void NotHeardPlot(App&) {}
-void PhgPlot(App&) {}
-void RangeRingsPlot(App&) {}
 void RepeatListStep(App&) {}
 void SetPositionsWindow(App&, int, int) {}
 void SetLatestWindow(App&, int, int) {}
@@ -39,9 +27,6 @@ void WxAlarmSettings(App&) {}
 void EnterOwnWeather(App&) {}
 void LoadNwsSites(App&) {}
 void LoadNwsData(App&, const std::string&) {}
-void FadePointEntry(App&) {}
-void DfEntry(App&) {}
-void PhgEntry(App&) {}
 bool TimesyncWaiting(const App&) {
   return false;
 }

@@ -4,12 +4,9 @@
 
 namespace toka {
 
-void StreetsOutput(App&) {}
 void ReadWxStation(App&) {}
-void ReadDfUnit(App&) {}
 void PositionListUpdate(App&, const std::string&) {}
 void DxClusterStep(App&) {}
-void ExpireDfBearing(App&) {}
 void TimeTick(App&) {}
 
 }  // namespace toka

@@ -4,8 +4,6 @@
 
 namespace toka {
 
-void DrawDfBearingLine(App&, const std::string&, Single, Single) {}
-void DrawCoverageCircle(App&, const std::string&, Single, Single, int, int) {}
 int CheckWeatherAlarms(App&, std::string_view) {
   return 0;
 }
