@@ -39,12 +39,19 @@ std::optional<DfResult> AverageDf(const DfSums& sums, int hitsPerReading, double
   DfResult r;
   const double period = refreshSeconds >= 1 ? refreshSeconds : 1;
   r.hits = static_cast<int>(std::min(Int(hitsPerReading * sums.n / period), 8.0));
-  // 90 - ATN(S/C) or 270 - ATN(S/C) in degrees is 90 - atan2(S, C); atan2
-  // also gives C = 0 its true direction. The small lift keeps a mean that
-  // is a whole degree from falling one short by rounding.
-  double b = 90 - std::atan2(sums.s, sums.c) * kDegPerRad;
+  // Readings and mean both go through 57.3 degrees per radian. C = 0 has
+  // no ATN(S/C): a mean due north or south is taken as such.
+  double b = 270;
+  if (sums.c != 0) {
+    const double t = std::atan(sums.s / sums.c) * kDegPerRad;
+    b = sums.c > 0 ? 90 - t : 270 - t;
+  } else if (sums.s != 0) {
+    b = sums.s > 0 ? 0 : 180;
+  }
   if (relativeCourse >= 0) b += relativeCourse;
-  b = std::fmod(b + 1e-4, 360);
+  // 57.3 is not quite 180 / pi: a whole-degree bearing can come back up to
+  // 0.026 degrees short (270 as 269.99); the lift keeps it whole.
+  b = std::fmod(b + 0.03, 360);
   if (b < 0) b += 360;
   r.bearing = static_cast<int>(Int(b)) % 360;
   const double agree = (sums.s * sums.s + sums.c * sums.c) / (double(sums.n) * sums.n) * 8;
