@@ -15,9 +15,9 @@ TEST_F(DfEntryTest, TypedBearingsTrueRelativeOrMagnetic) {
     std::string from52;
     bool held;
   } cases[] = {
-      {"45R{Enter}{Enter}T", "/345/908/DF-BRG/QAL", true},  // course 300 added
-      {"20M{Enter}5P", "/010/905/DF-BRG/QAL", false},       // MagVar -10
-      {"90{Enter}9{Enter}", "/090/000/DF-BRG/QAL", true},   // quality 9: none
+      {"45R{Enter}{Enter}T", "/345/908/DF-BRG/QAL", true},   // course 300 added
+      {"20M{Enter}5P", "/010/905/DF-BRG/QAL", false},        // MagVar -10
+      {"90{Enter}9{Enter}", "/090/000/DF-BRG/QAL", true},    // quality 9: none
       {"350r{Enter}0{Enter}", "/290/000/DF-BRG/QAL", true},  // over 360 loses 360
   };
   app.settings.magVar = -10;
@@ -113,8 +113,10 @@ TEST_F(DfEntryTest, FadePointsAreNamedByPassAndPoint) {
   app.map.view.cursorLat = 39.25f;
   app.map.view.cursorLon = 76.75f;
   const std::pair<const char*, const char*> steps[] = {
-      {"{Enter}", "(ALL)A1   "}, {"n{Enter}", "(ALL)A2   "},
-      {"y{Enter}", "(ALL)B1   "}, {"Yes{Enter}", "(ALL)C1   "},
+      {"{Enter}", "(ALL)A1   "},
+      {"n{Enter}", "(ALL)A2   "},
+      {"y{Enter}", "(ALL)B1   "},
+      {"Yes{Enter}", "(ALL)C1   "},
   };
   for (auto [keys, name] : steps) {
     Keys(keys);

@@ -27,13 +27,13 @@ TEST(DfAverage, ReadingsAverageToOneBearingWithHitsAndQuality) {
     double course;
     std::string text;
   } cases[] = {
-      {{350, 10}, 4, 1, -1, "000/807"},        // across north: 0, not 180
-      {{90, 90, 90}, 4, 2, -1, "090/608"},     // Doppler hits 4n / period
-      {{10, 20, 30}, 1, 30, -1, "020/007"},    // few readings in a long period
-      {{45, 135}, 4, 8, -1, "090/104"},        // spread halves the quality
-      {{100}, 1, 1, 300, "040/108"},           // relative to a course of 300
+      {{350, 10}, 4, 1, -1, "000/807"},                       // across north: 0, not 180
+      {{90, 90, 90}, 4, 2, -1, "090/608"},                    // Doppler hits 4n / period
+      {{10, 20, 30}, 1, 30, -1, "020/007"},                   // few readings in a long period
+      {{45, 135}, 4, 8, -1, "090/104"},                       // spread halves the quality
+      {{100}, 1, 1, 300, "040/108"},                          // relative to a course of 300
       {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 4, 1, -1, "000/808"},  // hits at most 8
-      {{500, 361, 270}, 1, 1, -1, "270/108"},  // 361 and over are ignored
+      {{500, 361, 270}, 1, 1, -1, "270/108"},                 // 361 and over are ignored
   };
   for (const Case& c : cases) {
     const auto r = AverageDf(Sum(c.readings), c.perReading, c.period, c.course);
@@ -106,14 +106,15 @@ TEST(Phg, TypedValuesBecomeDigits) {
 
 TEST(Phg, RadiusOfACode) {
   const std::tuple<const char*, int, double> cases[] = {
-      {"PHG3020", -1, 4.11}, {"PHG3130", -1, 6.16}, {"PHG5230", -1, 11.24},
-      {"PHG2360", -1, 11.95},  // 4 W, 80 ft, 6 dB
-      {"PHG0130", -1, 3.36},   // no power counts as 0.8 W
-      {"DFS3130", 2, 3.65},     // strength 3: 10/9 W
-      {"DFS0130", 2, 6.68},    // not heard: 12.5 W
-      {"DFS3130", 3, 6.32},    // outside the signal plot: 10 W
+      {"PHG3020", -1, 4.11},  {"PHG3130", -1, 6.16},
+      {"PHG5230", -1, 11.24}, {"PHG2360", -1, 11.95},  // 4 W, 80 ft, 6 dB
+      {"PHG0130", -1, 3.36},                           // no power counts as 0.8 W
+      {"DFS3130", 2, 3.65},                            // strength 3: 10/9 W
+      {"DFS0130", 2, 6.68},                            // not heard: 12.5 W
+      {"DFS3130", 3, 6.32},                            // outside the signal plot: 10 W
   };
-  for (auto [code, mode, miles] : cases) EXPECT_NEAR(PhgRadiusMiles(code, mode), miles, 0.01) << code;
+  for (auto [code, mode, miles] : cases)
+    EXPECT_NEAR(PhgRadiusMiles(code, mode), miles, 0.01) << code;
 }
 
 TEST(Phg, CodeOfARecord) {
