@@ -125,7 +125,8 @@ std::string Usage() {
          "            [--screenshot FILE.png] [--text-dump FILE] [--state-dump FILE]\n"
          "            [--tx-log FILE] [--sound-log FILE] [--scale N]\n"
          "port targets: DEVICE-PATH, tcp:HOST:PORT, kiss:HOST[:PORT], kiss-serial:DEVICE[:BAUD],\n"
-         "  pty, lines:FILE, null, sim, sim:TRAFFICFILE\n";
+         "  pty, lines:FILE, null, sim, sim:TRAFFICFILE,\n"
+         "  simdf:doppler|vrnda[,BEARING[,SWING]] (a DF unit)\n";
 }
 
 }  // namespace toka
