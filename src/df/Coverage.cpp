@@ -1,5 +1,6 @@
 // The coverage circle a station is drawn with while a plot mode is on:
 // PHG range, or the DF signal circle of the signal plot.
+#include <algorithm>
 #include <cmath>
 
 #include "control/App.h"
@@ -33,7 +34,10 @@ void DrawCoverageCircle(App& app, const std::string& record, Single x, Single y,
   if (mode == 2) {
     const int c = SignalLevelColour(level);
     dsp.circle(cx, cy, r, c);
-    dsp.pset(static_cast<int>(std::lround(cx)), static_cast<int>(std::lround(cy)), c);
+    auto px = [](double v) {
+      return static_cast<int>(std::lround(std::clamp(v, -32000.0, 32000.0)));
+    };
+    dsp.pset(px(cx), px(cy), c);
     return;
   }
   dsp.circle(cx, cy, r, colour);

@@ -47,8 +47,10 @@ std::uint16_t DfLinePattern(int nrq) {
 
 void DrawDfBearingLine(App& app, const std::string& record, Single x, Single y) {
   const double bearing = Val(Mid(record, 53, 3));
-  const int nrq = static_cast<int>(Val(Mid(record, 57, 3)));
-  if (!(bearing > 0) || nrq < 1) return;
+  // Three columns can still spell a number such as 9e9.
+  const double nrqValue = Val(Mid(record, 57, 3));
+  if (!(bearing > 0) || !(nrqValue >= 1)) return;
+  const int nrq = static_cast<int>(std::min(nrqValue, 999.0));
   const std::uint16_t pattern = DfLinePattern(nrq);
   if (pattern == 0) return;
   const MapView& v = app.map.view;

@@ -39,8 +39,8 @@ Chart ReadChart(const std::string& e) {
   c.name = Trim(Mid(e, 1, 6));
   c.north = Val(Mid(e, 8, 5));
   c.west = Val(Mid(e, 14, 5));
-  c.columns = std::clamp(static_cast<int>(Val(Mid(e, 20, 2))), 0, 99);
-  c.rows = std::clamp(static_cast<int>(Val(Mid(e, 23, 2))), 0, 99);
+  c.columns = static_cast<int>(std::clamp(Val(Mid(e, 20, 2)), 0.0, 99.0));
+  c.rows = static_cast<int>(std::clamp(Val(Mid(e, 23, 2)), 0.0, 99.0));
   return c;
 }
 
