@@ -19,10 +19,6 @@ namespace {
 constexpr Single kHoldSeconds = 10800;
 constexpr Single kShortRepeat = 5;
 
-void ClearPromptRow(App& app) {
-  PrintAt(app, app.screen.textRows - 2, 1, Space(80));
-}
-
 // A one-key answer on the prompt row.
 std::string PromptRowKey(App& app, const std::string& question) {
   PromptBox(app);
@@ -38,7 +34,7 @@ void SignalEntry(App& app, std::string& record) {
   const std::string code =
       "DFS" + std::to_string(static_cast<int>(s)) + HeightGainDirectionDigits(app);
   if (At(record, 44) != 'l') WriteOwnCode(record, code);
-  ClearPromptRow(app);
+  BlankPromptRow(app);
 }
 
 // The typed bearing in true degrees, 0..360.
@@ -79,7 +75,7 @@ void BearingEntry(App& app, std::string& record, const std::string& answer) {
   app.settings.positionPeriod = kShortRepeat;
   const std::string freq = InputLine(app, "What frequency");
   if (!Trim(freq).empty()) SetMid(record, 70, " on " + freq);
-  ClearPromptRow(app);
+  BlankPromptRow(app);
 }
 
 }  // namespace

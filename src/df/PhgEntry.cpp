@@ -15,7 +15,7 @@ void PhgEntry(App& app) {
   const std::string code = "PHG" + std::to_string(p) + HeightGainDirectionDigits(app);
   std::string& own = app.lists.plist[0];
   if (At(own, 44) != 'l') WriteOwnCode(own, code);
-  PromptBox(app);
+  BlankPromptRow(app);
 }
 
 void PhgPlot(App& app) {

@@ -6,6 +6,7 @@
 #include "core/Position.h"
 #include "files/FileErrors.h"
 #include "map/overlays/Overlays.h"
+#include "map/stations/StationHandoffs.h"
 
 namespace toka {
 
@@ -53,6 +54,12 @@ void StreetsOutput(App& app) {
     fs.remove(kTemp);
     ReportFileError(app, kStreets, FileError::Access);
   }
+}
+
+// After a street-map write from the station plotting: the next one waits
+// a device refresh period.
+void MarkDeviceServiced(App& app) {
+  app.loop.lastDeviceService = S(app.plat.clock().timer());
 }
 
 }  // namespace toka

@@ -8,7 +8,6 @@ int CheckWeatherAlarms(App&, std::string_view) {
   return 0;
 }
 void RewritePositionsLine(App&, int, const std::string&) {}
-void MarkDeviceServiced(App&) {}
 void ClearFirstAlarmDisplay(App&) {}
 
 }  // namespace toka
