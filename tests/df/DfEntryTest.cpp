@@ -141,5 +141,28 @@ TEST_F(DfEntryTest, PassAndPointNumbersWrap) {
   EXPECT_EQ(Left(app.lists.plist[app.lists.plistCount], 7), "(ALL)B1");
 }
 
+TEST_F(DfEntryTest, TheOwnPhgCodeIsTypedIn) {
+  struct Case {
+    std::string own44;
+    std::string keys;
+    std::string from44;
+  } cases[] = {
+      {"-home", "{Enter}{Enter}{Enter}{Enter}", "-PHG3130/home"},
+      {"-home", "50{Enter}160{Enter}6{Enter}350{Enter}", "-PHG7468/home"},
+      {"-home", "1000{Enter}15{Enter}0{Enter}0{Enter}", "-PHG9100/home"},
+      // Course and speed are overwritten, the comment stays where it is.
+      {">090/030 mobile", "{Enter}{Enter}{Enter}{Enter}", ">PHG3130/mobile"},
+      // An area object keeps its record.
+      {"l090/030", "{Enter}{Enter}{Enter}{Enter}", "l090/030"},
+  };
+  for (const Case& c : cases) {
+    app.lists.plist[0] = Fit(Left(OwnRecord(), 43) + c.own44, 80);
+    Keys(c.keys);
+    PhgEntry(app);
+    EXPECT_EQ(RTrim(Mid(Own(), 44)), c.from44) << c.keys;
+    EXPECT_EQ(Own().size(), 80u);
+  }
+}
+
 }  // namespace
 }  // namespace toka::dftest
