@@ -1,16 +1,15 @@
 // simdf: a simulated DF unit (Doppler Systems or VRNDA) on a pseudo-terminal,
 // for running the program against a live bearing without a direction finder.
 // The bearing the unit sees is printed every ten seconds.
-#include <fcntl.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 
+#include "platform/common/SimProgram.h"
 #include "platform/sim/SimDfUnit.h"
 
 namespace {
@@ -51,34 +50,6 @@ bool ParseArgs(int argc, char** argv, toka::SimDfOptions& o) {
   return argc % 2 == 0;
 }
 
-double Now() {
-  timespec ts{};
-  clock_gettime(CLOCK_REALTIME, &ts);
-  tm local{};
-  time_t seconds = ts.tv_sec;
-  localtime_r(&seconds, &local);
-  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + ts.tv_nsec / 1e9;
-}
-
-int OpenPty(int& slave) {
-  int master = posix_openpt(O_RDWR | O_NOCTTY);
-  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return -1;
-  const char* name = ptsname(master);
-  if (!name) return -1;
-  // Holding the slave open keeps the master writable while no program is on it.
-  slave = open(name, O_RDWR | O_NOCTTY);
-  if (slave < 0) return -1;
-  termios raw{};
-  if (tcgetattr(slave, &raw) == 0) {
-    cfmakeraw(&raw);
-    tcsetattr(slave, TCSANOW, &raw);
-  }
-  fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-  std::printf("simdf: DF unit on %s\n", name);
-  std::fflush(stdout);
-  return master;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,17 +62,20 @@ int main(int argc, char** argv) {
   signal(SIGTERM, Stop);
   signal(SIGPIPE, SIG_IGN);
   int slave = -1;
-  const int master = OpenPty(slave);
+  std::string name;
+  const int master = toka::OpenRawPty(slave, name);
   if (master < 0) {
     std::perror("simdf: pty");
     return 1;
   }
+  std::printf("simdf: DF unit on %s\n", name.c_str());
+  std::fflush(stdout);
   toka::SimDfUnit unit(options);
-  unit.advance(Now());
+  unit.advance(toka::LocalClockSeconds());
   double lastNote = 0;
   while (!stopping) {
     usleep(100000);
-    const double now = Now();
+    const double now = toka::LocalClockSeconds();
     unit.advance(now);
     const std::string out = unit.takeOutput();
     // Nobody reading: the slave side's buffer fills and the rest is lost,
