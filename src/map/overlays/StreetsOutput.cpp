@@ -6,7 +6,6 @@
 #include "core/Position.h"
 #include "files/FileErrors.h"
 #include "map/overlays/Overlays.h"
-#include "map/stations/StationHandoffs.h"
 
 namespace toka {
 
@@ -54,12 +53,6 @@ void StreetsOutput(App& app) {
     fs.remove(kTemp);
     ReportFileError(app, kStreets, FileError::Access);
   }
-}
-
-// After a street-map write from the station plotting: the next one waits
-// a device refresh period.
-void MarkDeviceServiced(App& app) {
-  app.loop.lastDeviceService = S(app.plat.clock().timer());
 }
 
 }  // namespace toka

@@ -8,6 +8,7 @@ int CheckWeatherAlarms(App&, std::string_view) {
   return 0;
 }
 void RewritePositionsLine(App&, int, const std::string&) {}
+void MarkDeviceServiced(App&) {}
 void ClearFirstAlarmDisplay(App&) {}
 
 }  // namespace toka
