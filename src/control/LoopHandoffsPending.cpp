@@ -4,9 +4,6 @@
 
 namespace toka {
 
-void StreetsOutput(App&) {}
-void ReadDfUnit(App&) {}
 void PositionListUpdate(App&, const std::string&) {}
-void ExpireDfBearing(App&) {}
 
 }  // namespace toka

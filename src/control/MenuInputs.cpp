@@ -59,6 +59,7 @@ void InputsMenu(App& app) {
   RunMenu(app, InputsMenuTable());
 }
 void PlotsMenu(App& app) {
+  app.df.plotSelection = 'D';
   RunMenu(app, PlotsMenuTable());
 }
 

@@ -20,6 +20,8 @@ void ClearMenuRow(App& app);
 // column 2 of that row.
 void PromptBox(App& app);
 
+// Blanks text row TextRows-2 and its box: the prompt row cleared.
+void BlankPromptRow(App& app);
 // PromptBox, then the question, then one typed line (Backspace edits,
 // Enter ends). The main loop does not run meanwhile.
 std::string InputLine(App& app, std::string_view question);

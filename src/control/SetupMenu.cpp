@@ -8,6 +8,7 @@
 #include "control/Prompt.h"
 #include "control/Setup.h"
 #include "core/Text.h"
+#include "map/overlays/Overlays.h"
 #include "tnc/Tnc.h"
 
 namespace toka {
@@ -50,6 +51,7 @@ void ToggleGridSquare(App& app) {
   } else {
     s.beaconLog = true;
   }
+  GridSquareOwnPosition(app);
   app.cmd.lastCommand = "DoPos";
 }
 

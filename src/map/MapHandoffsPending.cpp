@@ -4,7 +4,6 @@
 
 namespace toka {
 
-void DrawDfPlot(App&) {}
 void FirstRunPositionPrompt(App&) {}
 
 }  // namespace toka

@@ -122,6 +122,10 @@ struct MapState {
   bool dfPlot = false;
   int plotMode = 0;
 
+  // The CAP chart table (entries 0..36, 24 characters each), loaded from
+  // "SYSTEM\CAPGRID.dat" on first use.
+  std::array<std::string, 37> capCharts{};
+
   // The map page holds a picture that Space may show again unrepainted
   // (unless app.screen.mapRedrawNeeded says it went stale).
   bool pageValid = false;

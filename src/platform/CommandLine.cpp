@@ -126,7 +126,7 @@ std::string Usage() {
          "            [--tx-log FILE] [--sound-log FILE] [--scale N] [--real-time]\n"
          "port targets: DEVICE-PATH, tcp:HOST:PORT, kiss:HOST[:PORT], kiss-serial:DEVICE[:BAUD],\n"
          "  gpsd[:HOST[:PORT]], pty, lines:FILE, null, sim, sim:TRAFFICFILE,\n"
-         "  wxsim\n";
+         "  wxsim, simdf:doppler|vrnda[,BEARING[,SWING]] (a DF unit)\n";
 }
 
 }  // namespace toka

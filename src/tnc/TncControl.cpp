@@ -59,15 +59,6 @@ void HideWide(App& app) {
     if (UCase(Mid(own, col, 4)) == "WIDE") SetMid(own, col, "....");
 }
 
-void BlankPromptRow(App& app) {
-  Display& d = app.plat.display();
-  int r = app.screen.textRows - 2;
-  double h = app.screen.rowHeight;
-  d.locate(r, 1);
-  d.print(Space(80), false);
-  d.box(0, static_cast<int>((r - 1) * h), 639, static_cast<int>(r * h) - 1, 0, false);
-}
-
 // The TNC takes longer over a longer path.
 void PauseAfterPath(App& app, const std::string& path) {
   Pause(app, 0.2f);

@@ -19,6 +19,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/common/SimProgram.h"
 #include "platform/sim/SimTnc.h"
 
 namespace {
@@ -77,15 +78,6 @@ bool ParseArgs(int argc, char** argv, Options& o) {
 }
 
 // Seconds since local midnight, like the program's clock.
-double Now() {
-  timespec ts{};
-  clock_gettime(CLOCK_REALTIME, &ts);
-  tm local{};
-  time_t seconds = ts.tv_sec;
-  localtime_r(&seconds, &local);
-  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + ts.tv_nsec / 1e9;
-}
-
 std::string ClockText(double clock) {
   int s = static_cast<int>(clock);
   char text[32];
@@ -94,20 +86,9 @@ std::string ClockText(double clock) {
 }
 
 int OpenPty(int& slave) {
-  int master = posix_openpt(O_RDWR | O_NOCTTY);
-  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return -1;
-  const char* name = ptsname(master);
-  if (!name) return -1;
-  // Holding the slave open keeps the master readable when a client closes it.
-  slave = open(name, O_RDWR | O_NOCTTY);
-  if (slave < 0) return -1;
-  termios raw{};
-  if (tcgetattr(slave, &raw) == 0) {
-    cfmakeraw(&raw);
-    tcsetattr(slave, TCSANOW, &raw);
-  }
-  fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-  std::printf("simtnc: TNC on %s\n", name);
+  std::string name;
+  const int master = toka::OpenRawPty(slave, name);
+  if (master >= 0) std::printf("simtnc: TNC on %s\n", name.c_str());
   return master;
 }
 
@@ -160,7 +141,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   toka::SimTnc tnc(options.tnc);
-  tnc.advance(Now());
+  tnc.advance(toka::LocalClockSeconds());
   if (!options.traffic.empty()) {
     std::ifstream in(options.traffic, std::ios::binary);
     if (!in) {
@@ -199,7 +180,7 @@ int main(int argc, char** argv) {
     if (line >= 0) fds[count++] = {line, POLLIN, 0};
     if (listener >= 0 && line < 0) fds[count++] = {listener, POLLIN, 0};
     poll(fds, static_cast<nfds_t>(count), 20);
-    tnc.advance(Now());
+    tnc.advance(toka::LocalClockSeconds());
     for (int i = 0; i < count; ++i) {
       if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
       if (fds[i].fd == listener) {

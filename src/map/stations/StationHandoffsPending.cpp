@@ -4,8 +4,6 @@
 
 namespace toka {
 
-void DrawDfBearingLine(App&, const std::string&, Single, Single) {}
-void DrawCoverageCircle(App&, const std::string&, Single, Single, int, int) {}
 void RewritePositionsLine(App&, int, const std::string&) {}
 void ClearFirstAlarmDisplay(App&) {}
 

@@ -11,6 +11,7 @@
 #include "platform/common/LinesPort.h"
 #include "platform/common/ProgramSettings.h"
 #include "platform/kiss/KissPort.h"
+#include "platform/sim/SimDfUnit.h"
 #include "platform/sim/SimTncPort.h"
 #include "platform/sim/SimWxStation.h"
 
@@ -171,6 +172,14 @@ std::unique_ptr<SerialPort> PortSet::openTarget(const std::string& com, const st
   if (target == "sim") return MakeSimTncPort(clock_, DemoTraffic(demoHome_), receiveBuffer);
   if (target == "wxsim") return MakeSimWxStationPort(clock_, receiveBuffer);
   if (target.rfind("sim:", 0) == 0) return MakeSimTncPort(clock_, target.substr(4), receiveBuffer);
+  if (target.rfind("simdf:", 0) == 0) {
+    SimDfOptions df;
+    if (!ParseSimDfTarget(target.substr(6), df)) {
+      error = "bad target " + target + " (simdf:doppler|vrnda[,BEARING[,SWING]])";
+      return nullptr;
+    }
+    return MakeSimDfPort(clock_, df, receiveBuffer);
+  }
   if (target == "pty") return OpenPtyPort(com, receiveBuffer, fds_, error, nullptr, now_);
   if (target.rfind("lines:", 0) == 0) {
     auto port = std::make_unique<LinesPort>(receiveBuffer, now_);
