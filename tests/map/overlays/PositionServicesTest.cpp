@@ -49,8 +49,9 @@ TEST_F(PositionServicesTest, EachHalfIsTypedOverTheShownValue) {
     AskPositionText(app, p);
     EXPECT_EQ(p, c.result) << c.keys;
     EXPECT_EQ(station.Beeps() > beeps, c.refused) << c.keys;
-    if (c.refused)
+    if (c.refused) {
       EXPECT_TRUE(screen.Printed("BAD FORMAT! Pse include leading zeros...")) << c.keys;
+    }
   }
 }
 

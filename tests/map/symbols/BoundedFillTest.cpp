@@ -47,11 +47,11 @@ TEST(BoundedFill, PendingTextIsPartOfTheOutline) {
     fb->setMode(VideoMode::Ega640x350);
     fb->box(96, 84, 130, 112, 5, false);
     fb->pset(96, 100, 0);  // a gap in the left side, behind text
-    fb->setTextColour(5, 5);
-    fb->locate(7, 13);  // the cell at x 96..103, y 84..97
-    fb->print("H", false);
+    fb->setTextColour(5, 0);  // full blocks: every pixel of the cell in colour 5
+    fb->locate(7, 13);        // the cell at x 96..103, y 84..97
+    fb->print("\xDB", false);
     fb->locate(8, 13);
-    fb->print("H", false);
+    fb->print("\xDB", false);
     EXPECT_TRUE(BoundedFill(*fb, 110, 100, 3, 5, 110, 100, 40));
   }
   const std::size_t n = static_cast<std::size_t>(a.width()) * a.height();
