@@ -60,6 +60,18 @@ TEST_F(ListWindowsTest, FindOnAListShowsThePageOfTheMatchWithTheCursorOnIt) {
   }
 }
 
+TEST_F(ListWindowsTest, FindLandingOnTheDxMailListLeavesNoHookForLater) {
+  app.settings.dxCluster = true;
+  app.screen.screenMode = "LSD";
+  Type("s20{Enter}");
+  FindStation(app);
+  EXPECT_EQ(app.screen.screenMode, "DXmsgs");
+  app.scr.hookedL = -1;
+  ShowLatest(app);
+  EXPECT_EQ(app.scr.hookedL, -1) << "no hooked command on the next screen";
+  EXPECT_EQ(HookCursorRow(app), 5);
+}
+
 TEST_F(ListWindowsTest, RightAndLeftRepeatTheLastUpOrDownOnALists) {
   struct Case {
     void (*show)(App&);
