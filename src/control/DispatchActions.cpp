@@ -8,8 +8,8 @@
 #include "control/LoopHandoffs.h"
 #include "control/Menus.h"
 #include "control/Prompt.h"
-#include "files/Files.h"
 #include "control/Setup.h"
+#include "files/Files.h"
 #include "map/MapFiles.h"
 #include "map/MapView.h"
 #include "map/Stations.h"
@@ -249,8 +249,10 @@ void RunKeyCommand(App& app, const KeyCommand& c) {
     case A::MoveCursor:
       return MoveCursor(app, c.a, c.b);
     case A::MoveHookCursor:
+      NoteListStep(app, c.a);
       return MoveHookCursor(app, c.a);
     case A::ScrollHelp:
+      NoteListStep(app, c.a);
       return ScrollHelpList(app, c.a);
     default:
       return RunSimple(app, c.action);

@@ -7,6 +7,7 @@
 #include "control/LoopHandoffs.h"
 #include "files/Files.h"
 #include "map/Stations.h"
+#include "map/stations/StationHandoffs.h"
 
 namespace toka {
 
@@ -89,6 +90,10 @@ void Housekeeping(App& app) {
   }
   if (!s.fadeOn && Elapsed(now, loop.fadeOffTime) > kFadeOffLimit) s.fadeOn = true;
   BackupAgeStep(app);
+}
+
+void ClearFirstAlarmDisplay(App& app) {
+  app.loop.alarmShown = false;
 }
 
 }  // namespace toka

@@ -13,7 +13,8 @@ constexpr Single kBulletinNoticeGap = 10;
 bool KeepsHelpList(const std::string& key) {
   if (key.size() != 2 || key[0] != '\0') return false;
   int scan = static_cast<unsigned char>(key[1]);
-  return scan == 72 || scan == 80 || scan == 59;  // Up, Down, F1
+  // Up, Down, F1, and Left and Right, which repeat the last Up or Down
+  return scan == 72 || scan == 80 || scan == 59 || scan == 75 || scan == 77;
 }
 
 void NetconNotice(App& app) {

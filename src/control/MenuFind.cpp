@@ -145,6 +145,9 @@ void FindStation(App& app) {
     case Found::InfoRows:
       break;
   }
+  // A screen that places no hook cursor (the DX mail list) leaves the
+  // result set; it must not fire on a later screen.
+  app.scr.findResult = 0;
 }
 
 }  // namespace toka

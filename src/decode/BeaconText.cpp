@@ -1,9 +1,11 @@
 #include "decode/BeaconText.h"
 
 #include "control/App.h"
+#include "control/LoopHandoffs.h"
 #include "core/Text.h"
 #include "decode/Handoffs.h"
 #include "decode/ScreenText.h"
+#include "map/stations/StationHandoffs.h"
 
 namespace toka {
 
@@ -53,6 +55,17 @@ void RefreshRow(App& app, const std::string& record, std::string_view label) {
   } else {
     FramedText(app, r - 1, 1, std::string(label) + ":" + Left(record, 74), colour);
   }
+}
+
+void PositionListUpdate(App& app, const std::string& kindTag) {
+  const StationLists& l = app.lists;
+  if (kindTag != " Bcn") {
+    RewritePositionsLine(app, l.currentPList, kindTag);
+    return;
+  }
+  const int i = l.currentLatest;
+  if (i < 0 || i >= kLatestSlots) return;
+  RefreshRow(app, l.latest[i], kindTag);
 }
 
 }  // namespace toka

@@ -2,6 +2,7 @@
 // and in borders mode the areas of all larger maps of the list.
 #include <algorithm>
 
+#include "decode/Handoffs.h"
 #include "map/MapFiles.h"
 #include "map/MapGeometry.h"
 #include "map/MapPixels.h"
@@ -85,6 +86,11 @@ void SmallerBorders(App& app) {
 void LargerBorders(App& app) {
   app.screen.borderThreshold *= 2;
   ShowMap(app);
+}
+
+// Borders or hierarchy on the map: the bottom-row echo keeps off them.
+bool MapOutlineDrawing(App& app) {
+  return app.map.bordersMode || app.map.hierarchyMode;
 }
 
 }  // namespace toka

@@ -41,6 +41,9 @@ int PageWindow(App& app, int& first, int count);
 // current screen is not a paged list.
 bool ListPaging(App& app, int step);
 
+// Remembers the direction of an Up or Down on a list for RepeatListStep.
+void NoteListStep(App& app, int step);
+
 // Up/Down on an "LS" or "POSITS" screen.
 void MoveHookCursor(App& app, int rows);
 // Draws the hook cursor at its place (colour 0 erases it).

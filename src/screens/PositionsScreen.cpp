@@ -1,6 +1,10 @@
 // The P-List as the POSITIONS screen, with its flags and legend.
 #include "control/App.h"
+#include "control/CommandHandoffs.h"
 #include "core/Text.h"
+#include "decode/BeaconText.h"
+#include "decode/Handoffs.h"
+#include "map/stations/StationHandoffs.h"
 #include "screens/HookCursor.h"
 #include "screens/ListFrame.h"
 #include "screens/ListScreens.h"
@@ -8,6 +12,9 @@
 namespace toka {
 
 namespace {
+
+constexpr int kFirstEntryRow = 6;
+constexpr int kLastEntryRow = 22;
 
 void DrawGridSquareBanner(App& app) {
   Display& d = app.plat.display();
@@ -54,7 +61,7 @@ void WritePositionsRows(App& app, int index) {
   if (s.lastP >= count) PrintRow(app, Space(80));
 }
 
-void ShowPositions(App& app) {
+void DrawPositionsFrame(App& app) {
   OpenListScreen(app, "POSITS", Band(app));
   PrintHeads(app, 3,
              app.settings.posFilter30ft ? " P-Filter=30 ft and all WX/DF data will be saved "
@@ -63,6 +70,23 @@ void ShowPositions(App& app) {
              "--------- ------ ------- ------------------$--- --- ----------------------------");
   PrintAt(app, 2, 54, " Hook with cursr & Enter ");
   if (app.settings.gridSquare) DrawGridSquareBanner(app);
+}
+
+void RewritePositionsLine(App& app, int i, const std::string& tag) {
+  if (i < 0 || i >= kPListSlots) return;
+  if (app.screen.screenMode != "POSITS") {
+    RefreshRow(app, app.lists.plist[i], tag);
+    return;
+  }
+  const int row = i - app.scr.firstP + kFirstEntryRow;
+  if (row < kFirstEntryRow || row > kLastEntryRow) return;
+  const int messages = MessageLinesShown(app);
+  if (messages > 0 && row >= 24 - messages) return;
+  PrintAt(app, row, 1, PositionsRow(app, i));
+}
+
+void ShowPositions(App& app) {
+  DrawPositionsFrame(app);
   ScreensState& s = app.scr;
   s.lastP = PageWindow(app, s.firstP, app.lists.plistCount);
   WritePositionsRows(app, s.firstP);

@@ -28,6 +28,10 @@ struct ScreensState {
   int findResult = 0;
   int hookRow = 4;
 
+  // Direction of the last Up (-1) or Down (+1) on a list, 0 before any:
+  // Right and Left repeat it.
+  int lastListStep = 0;
+
   int bulletinSeparators = 0;  // blank rows written by the last bulletin screen
   bool newBulletin = false;    // set when a bulletin arrives
 

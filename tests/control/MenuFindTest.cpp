@@ -35,14 +35,16 @@ TEST(Find, MatchesByTheBeginningOfTheCallLastEntryWins) {
     int plist, latest;
     std::string lastCommand;
   };
+  // On a list screen the hooked command's menu runs on the found entry and
+  // its answer (here X, which does nothing) becomes the last command.
   const std::vector<Case> cases = {
-      {"n0bob", "POSITS", 3, 2, "G"},  // N0BOBBY is the last P-List match
-      {"W1AW", "LSH", 2, 3, "G"},     {"K2LAT", "POSITS", -1, 4, "G"},
+      {"n0bob", "POSITS", 3, 2, "X"},  // N0BOBBY is the last P-List match
+      {"W1AW", "LSH", 2, 3, "X"},     {"K2LAT", "POSITS", -1, 4, "X"},
       {"n0bob", "MAP", 3, 2, " "},  // ShowStation re-centres the map
       {"K2", "MAP", -1, 4, "G"},
   };
   for (const Case& c : cases) {
-    Station s(c.typed + "{Enter}");
+    Station s(c.typed + "{Enter}X");
     s.app.screen.screenMode = c.mode;
     FindStation(s.app);
     EXPECT_EQ(s.app.lists.currentPList, c.plist) << c.typed << " " << c.mode;

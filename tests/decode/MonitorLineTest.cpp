@@ -131,6 +131,22 @@ TEST_F(DecodeTest, TagIsEchoedOnTheBottomRow) {
   EXPECT_EQ(ScreenRow(app.screen.textRows), " BCN:");
 }
 
+TEST_F(DecodeTest, TagEchoKeepsOffTheBordersAndHierarchyDrawings) {
+  struct Case {
+    bool borders, hierarchy;
+    std::string row;
+  } cases[] = {{false, false, " BCN:"}, {true, false, ""}, {true, true, ""}, {false, true, ""}};
+  for (const Case& c : cases) {
+    app.screen.screenMode = "MAP";
+    app.map.bordersMode = c.borders;
+    app.map.hierarchyMode = c.hierarchy;
+    station.platform.display().locate(app.screen.textRows, 1);
+    station.platform.display().print(std::string(79, ' '), false);
+    Feed("N0CALL>APRS:hello world");
+    EXPECT_EQ(ScreenRow(app.screen.textRows), c.row) << c.borders << c.hierarchy;
+  }
+}
+
 TEST_F(DecodeTest, TokaDeLinesAreRewritten) {
   Feed("TOKA DE N0CALL9/142345z3930.00'07715.00(>On the road");
   const std::string rec = PRecord("N0CALL-9");

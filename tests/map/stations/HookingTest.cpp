@@ -31,12 +31,14 @@ class HookingTest : public StationTest {
 // the second press; nothing near the cursor unhooks and says so.
 TEST_F(HookingTest, EnterHooksAndUnhooks) {
   app.lists.alarmFlag = true;
+  app.loop.alarmShown = true;
   HookAtCursor(app);
   EXPECT_EQ(app.lists.hooked, 2);
   EXPECT_TRUE(app.lists.alarmFlag);
   HookAtCursor(app);
   EXPECT_EQ(app.lists.hooked, -1);
   EXPECT_FALSE(app.lists.alarmFlag);
+  EXPECT_FALSE(app.loop.alarmShown) << "the next alarm shows its station again";
   HookAtCursor(app);
   EXPECT_EQ(app.lists.hooked, 2);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "map/stations/StationFixture.h"
+#include "screens/ListScreens.h"
 
 namespace toka {
 namespace {
@@ -66,8 +67,8 @@ TEST_F(PlotStationTest, RefusesPercentAndAmpersand) {
 }
 
 // A tracked station leaving the central box moves the map centre after it;
-// an untracked one does not. Off the map nothing is drawn but the record is
-// stored.
+// an untracked one does not. Off the map no station is drawn but the record
+// is stored, and a POSITIONS screen gets the entry's row again.
 TEST_F(PlotStationTest, FollowAndOffMap) {
   RecordParts far = old;
   far.lat = old.lat + 1;
@@ -86,7 +87,11 @@ TEST_F(PlotStationTest, FollowAndOffMap) {
   app.screen.screenMode = "POSITS";
   Plot(MakeRecord(old));
   EXPECT_EQ(app.lists.plist[1], MakeRecord(old));
-  EXPECT_EQ(LitCount(), 0);
+  EXPECT_EQ(Row(7), RTrim(PositionsRow(app, 1)));
+  const int rowPixels = LitCount();
+  platform.framebuffer().box(0, 6 * 14, 639, 7 * 14 - 1, 0, true);
+  EXPECT_GT(rowPixels, 0);
+  EXPECT_EQ(LitCount(), 0) << "nothing drawn but the row";
 }
 
 }  // namespace
