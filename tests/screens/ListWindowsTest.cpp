@@ -52,7 +52,9 @@ TEST_F(ListWindowsTest, FindOnAListShowsThePageOfTheMatchWithTheCursorOnIt) {
     EXPECT_EQ(positions ? app.scr.firstP : app.scr.firstL, c.first) << c.typed;
     EXPECT_EQ(HookCursorEntry(app), c.entry) << c.typed;
     EXPECT_EQ(app.scr.findResult, 0) << c.typed;
-    if (!positions) EXPECT_EQ(app.scr.hookedL, c.entry) << "hooked command ran " << c.typed;
+    if (!positions) {
+      EXPECT_EQ(app.scr.hookedL, c.entry) << "hooked command ran " << c.typed;
+    }
     const int row = c.entry - c.first + 6;
     EXPECT_EQ(Row(row).substr(0, 10), Fit("S" + std::to_string(c.entry), 10)) << c.typed;
     // The lower edge of the box: the P-List command writes the row again.
