@@ -65,6 +65,10 @@ void ToggleTextRows(App& app);
 // the resolution notice on text row 15.
 void ComputeScreenLayout(App& app);
 
+// The first run's notice that the map stands at the map list's default view
+// (with the default-list line when the list says so), boxed on the last rows.
+void ShowMapDefaultNotice(App& app);
+
 // An outline of the given colour around text rows first..last.
 void BoxTextRows(App& app, int first, int last, int colour);
 

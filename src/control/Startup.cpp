@@ -1,5 +1,6 @@
 // Start-up: from launch to the first main-loop pass.
 #include <cmath>
+#include <string>
 
 #include "control/App.h"
 #include "control/Commands.h"
@@ -77,15 +78,7 @@ void OpenLinks(App& app) {
 
 void FirstScreen(App& app) {
   if (app.settings.firstRun) {
-    Display& d = app.plat.display();
-    int r = app.screen.textRows;
-    d.locate(r - 2, 1);
-    d.print("** MAP is defaulted to Lat/Long/Rng given on 1st 3 lines of MAPLIST.tok file **",
-            false);
-    d.locate(r - 1, 1);
-    d.print("** Non-US stations should use text editor to center this map on your country **",
-            false);
-    BoxTextRows(app, r - 2, r - 1, kWarningColour);
+    ShowMapDefaultNotice(app);
     return;
   }
   DrawStatusLine(app);
@@ -93,6 +86,22 @@ void FirstScreen(App& app) {
 }
 
 }  // namespace
+
+void ShowMapDefaultNotice(App& app) {
+  Display& d = app.plat.display();
+  const int r = app.screen.textRows;
+  int top = r - 2;
+  if (app.map.defaultList) {
+    top = r - 3;
+    d.locate(top, 1);
+    d.print("** Using Default MAPLIST.usa" + std::string(50, ' ') + "**", false);
+  }
+  d.locate(r - 2, 1);
+  d.print("** MAP is defaulted to Lat/Long/Rng given on 1st 3 lines of MAPLIST.tok file **", false);
+  d.locate(r - 1, 1);
+  d.print("** Non-US stations should use text editor to center this map on your country **", false);
+  BoxTextRows(app, top, r - 1, kWarningColour);
+}
 
 bool Startup(App& app) {
   app.screen.version = "6.7";

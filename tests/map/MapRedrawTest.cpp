@@ -44,6 +44,31 @@ TEST_F(RedrawTest, ShowMapPaintsTheFixedItems) {
   EXPECT_FLOAT_EQ(app.map.slots[app.map.currentSlot].useCount, 2);
 }
 
+// During the first run every map repeats the map-default notice on its last
+// rows (the first map draws over the start-up one), with the default-list
+// line when the map list asks for it; later runs show the map's own rows.
+TEST_F(RedrawTest, FirstRunMapsRepeatTheMapDefaultNotice) {
+  const std::string first =
+      "** MAP is defaulted to Lat/Long/Rng given on 1st 3 lines of MAPLIST.tok file **";
+  const std::string second =
+      "** Non-US stations should use text editor to center this map on your country **";
+  struct Case {
+    bool firstRun, defaultList;
+  };
+  for (Case c : {Case{false, false}, Case{true, false}, Case{true, true}}) {
+    SCOPED_TRACE(std::to_string(c.firstRun) + std::to_string(c.defaultList));
+    screen.Forget();
+    app.settings.firstRun = c.firstRun;
+    app.map.defaultList = c.defaultList;
+    ShowMap(app);
+    EXPECT_EQ(Row(23) == first && Row(24) == second, c.firstRun);
+    EXPECT_EQ(Row(22).substr(0, 28) == "** Using Default MAPLIST.usa", c.defaultList);
+    if (c.firstRun) {
+      EXPECT_TRUE(Row(25).find("Track Memory is") != std::string::npos);
+    }
+  }
+}
+
 TEST_F(RedrawTest, LinesWaitForEnoughDetailAndTheAllSwitch) {
   // Scale 200: lines need range >= 320 / 200 = 1.6.
   app.settings.mapRange = 1;
