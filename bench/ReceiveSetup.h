@@ -16,6 +16,7 @@
 #include "TrafficGen.h"
 #include "control/App.h"
 #include "control/Control.h"
+#include "platform/common/BufferedPort.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace toka::bench {
@@ -43,9 +44,9 @@ inline std::vector<std::string> BusyChannel() {
 
 // The TNC port: `deliver` puts the next lines of the corpus, each ended by
 // a carriage return, into the receive buffer; reads take from the buffer.
-class CorpusPort : public SerialPort {
+class CorpusPort : public NullPort {
  public:
-  explicit CorpusPort(const std::vector<std::string>& lines) {
+  explicit CorpusPort(const std::vector<std::string>& lines) : NullPort(1) {
     for (const std::string& l : lines) {
       starts_.push_back(text_.size());
       text_ += l;
@@ -71,12 +72,6 @@ class CorpusPort : public SerialPort {
     return out;
   }
   std::string readAll() override { return read(waiting()); }
-  void write(std::string_view) override {}
-  bool dtr() const override { return true; }
-  bool rts() const override { return true; }
-  void setDtr(bool) override {}
-  void setRts(bool) override {}
-  bool takeOverflow() override { return false; }
 
  private:
   std::string text_;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "control/App.h"
+#include "platform/common/BufferedPort.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace toka::fuzz {
@@ -83,11 +84,9 @@ inline std::string_view Bytes(const std::uint8_t* data, std::size_t size) {
 // A TNC port that stops the run when the program writes a control
 // character other than its own sequences (Ctrl-C, the AMTOR "T" and "E"
 // switches) or a line end at the end of a write.
-class CheckedTncPort : public SerialPort {
+class CheckedTncPort : public NullPort {
  public:
-  int waiting() override { return 0; }
-  std::string read(int) override { return {}; }
-  std::string readAll() override { return {}; }
+  CheckedTncPort() : NullPort(1) {}
   void write(std::string_view bytes) override {
     if (bytes == "\x03" || bytes == "\r" || bytes == "\x03T\x03E") return;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -95,11 +94,6 @@ class CheckedTncPort : public SerialPort {
       if (static_cast<unsigned char>(bytes[i]) < 32 && !lineEnd) __builtin_trap();
     }
   }
-  bool dtr() const override { return true; }
-  bool rts() const override { return true; }
-  void setDtr(bool) override {}
-  void setRts(bool) override {}
-  bool takeOverflow() override { return false; }
 };
 
 }  // namespace toka::fuzz

@@ -7,13 +7,14 @@
 #include <string>
 
 #include "map/MapFixture.h"
-#include "platform/Platform.h"
+#include "platform/common/BufferedPort.h"
 
 namespace toka::dftest {
 
 // A device port holding the bytes given to it.
-class BytesPort : public SerialPort {
+class BytesPort : public NullPort {
  public:
+  BytesPort() : NullPort(1) {}
   std::string buffer;
   int waiting() override { return static_cast<int>(buffer.size()); }
   std::string read(int n) override {
@@ -22,12 +23,6 @@ class BytesPort : public SerialPort {
     return out;
   }
   std::string readAll() override { return read(waiting()); }
-  void write(std::string_view) override {}
-  bool dtr() const override { return true; }
-  bool rts() const override { return true; }
-  void setDtr(bool) override {}
-  void setRts(bool) override {}
-  bool takeOverflow() override { return false; }
 };
 
 // The own record: call, stamps, position 39 30.00 N 76 30.00 W, symbol ">",

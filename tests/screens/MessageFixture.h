@@ -13,22 +13,17 @@
 #include "core/StationLists.h"
 #include "core/Text.h"
 #include "decode/MonitorLine.h"
+#include "platform/common/BufferedPort.h"
 #include "screens/Messages.h"
 #include "support/Station.h"
 
 namespace toka::testing {
 
-class CapturePort : public SerialPort {
+// Hears nothing and keeps what is written.
+class CapturePort : public NullPort {
  public:
-  int waiting() override { return 0; }
-  std::string read(int) override { return {}; }
-  std::string readAll() override { return {}; }
+  CapturePort() : NullPort(1) {}
   void write(std::string_view bytes) override { written += bytes; }
-  bool dtr() const override { return true; }
-  bool rts() const override { return true; }
-  void setDtr(bool) override {}
-  void setRts(bool) override {}
-  bool takeOverflow() override { return false; }
   std::string written;
 };
 
