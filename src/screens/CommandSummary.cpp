@@ -2,6 +2,7 @@
 #include "control/App.h"
 #include "control/Prompt.h"
 #include "screens/Help.h"
+#include "screens/ListFrame.h"
 
 namespace toka {
 
@@ -41,7 +42,7 @@ int Y(const App& app, double rows) {
 
 void CommandSummary(App& app) {
   Display& d = app.plat.display();
-  d.cls();
+  ClearListScreen(app);
   d.box(0, 0, 639, Y(app, 1.3), 14, true);
   app.screen.screenMode = "HELP";
   d.locate(1, 3);

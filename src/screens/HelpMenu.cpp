@@ -7,6 +7,7 @@
 #include "files/Files.h"
 #include "map/symbols/SymbolChart.h"
 #include "screens/Help.h"
+#include "screens/ListFrame.h"
 
 namespace toka {
 
@@ -22,8 +23,7 @@ const char* const kReadmeIntro[] = {
 
 void ReadmeFiles(App& app) {
   Display& d = app.plat.display();
-  d.cls();
-  d.locate(1, 1);
+  ClearListScreen(app);
   for (const char* line : kReadmeIntro) d.print(line, true);
   ListFilesOnScreen(app, "README\\*.*");
   d.print("", true);
@@ -32,6 +32,7 @@ void ReadmeFiles(App& app) {
 }
 
 void SymbolsChart(App& app) {
+  ClearListScreen(app);
   SymbolContext ctx;
   ctx.verticalFactor = app.screen.verticalScale;
   ctx.range = app.settings.mapRange;

@@ -7,6 +7,7 @@
 #include "control/App.h"
 #include "control/CommandHandoffs.h"
 #include "control/Prompt.h"
+#include "screens/ListFrame.h"
 #include "screens/MessageHandoffs.h"
 
 namespace toka {
@@ -66,7 +67,7 @@ std::vector<std::string> Items(const std::string& list, size_t count) {
 void Header(App& app, const Definitions& d, const std::vector<std::string>& names,
             const std::vector<std::string>& units) {
   Display& disp = app.plat.display();
-  disp.cls();
+  ClearListScreen(app);
   app.screen.screenMode = "TLM";
   disp.box(0, 0, 639, static_cast<int>(2.3 * app.screen.rowHeight), kBandColour, true);
   disp.locate(2, 3);

@@ -6,6 +6,7 @@
 #include "control/Hooks.h"
 #include "control/Keys.h"
 #include "screens/Help.h"
+#include "screens/ListFrame.h"
 
 namespace toka {
 
@@ -59,7 +60,7 @@ void ViewTextFile(App& app, const std::string& given, bool inReadme) {
                                                                              : kErrFileNotFound);
     return;
   }
-  d.cls();
+  ClearListScreen(app);
   d.print("Loading " + file + "...", false);
   Banner(app);
   d.locate(1, 1);

@@ -1,6 +1,7 @@
 // The title screen: shown at start-up and by HELPs L.
 #include "control/App.h"
 #include "control/LoopHandoffs.h"
+#include "screens/ListFrame.h"
 
 namespace toka {
 
@@ -27,7 +28,7 @@ void Logo(App& app) {
 void ShowTitleScreen(App& app) {
   Display& d = app.plat.display();
   const int r = app.screen.textRows;
-  d.cls();
+  ClearListScreen(app);
   Logo(app);
   const int titleRow = static_cast<int>(Int(0.52 * r)) - 4;
   const std::string own = RTrim(Left(app.lists.plist[0], 9));
