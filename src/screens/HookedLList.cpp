@@ -44,7 +44,7 @@ void RedrawAfterDelete(App& app, int index) {
 // position when it has none.
 void CreatePosition(App& app, int index, int found) {
   if (found >= 0) {
-    ShowStation(app, found);
+    ShowAndHookStation(app, found);
     return;
   }
   const int added = AddToPList(app.lists, Left(app.lists.latest[index], 10));
@@ -65,7 +65,7 @@ void HookedLListCommand(App& app) {
   const std::string key = PromptKey(app, kLListMenu);
   if (key == "D" && DeleteLatestEntry(app, index)) RedrawAfterDelete(app, index);
   s.foundP = FindStation(app, index);
-  if (key == "S" && s.foundP >= 0) ShowStation(app, s.foundP);
+  if (key == "S" && s.foundP >= 0) ShowAndHookStation(app, s.foundP);
   if (key == "A") ShowOnlyFrom(app, index);
   if (key == "C") CreatePosition(app, index, s.foundP);
 }

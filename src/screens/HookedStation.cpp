@@ -8,6 +8,7 @@
 #include "core/Text.h"
 #include "map/MapGeometry.h"
 #include "map/MapView.h"
+#include "map/Stations.h"
 #include "screens/ListScreens.h"
 #include "screens/Objects.h"
 #include "screens/ScreenHandoffs.h"
@@ -92,6 +93,16 @@ void ShowLatestInfoRows(App& app, int latestIndex, int colour) {
           other ? Fit(" Heard: " + HeardCells(l, latestIndex, kHeardSlotsShown), 38) : Space(38));
   BoxRows(app, r - 3, r - 1, colour);
   app.plat.display().line(kDividerX, RowTop(app, r - 3), kDividerX, RowBottom(app, r - 1), colour);
+}
+
+void ShowAndHookStation(App& app, int index) {
+  if (index < 0 || index >= kPListSlots) return;
+  // Hooked while the map is redrawn around it, the station would be
+  // unhooked by the redraw's hook at the new centre.
+  app.lists.hooked = -1;
+  ShowStation(app, index);
+  app.lists.hooked = index;
+  ShowHookedStation(app, index);
 }
 
 void ShowHookedStation(App& app, int index) {

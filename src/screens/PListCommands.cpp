@@ -49,8 +49,7 @@ void ShowOnMap(App& app, int k) {
   const RangeLimits r = ShowRange(At(app.lists.plist[k], 44));
   Single& range = app.settings.mapRange;
   range = std::clamp(range, r.low, r.high);
-  app.lists.hooked = k;
-  ShowStation(app, k);
+  ShowAndHookStation(app, k);
 }
 
 void ToggleMark(App& app, int k) {
