@@ -13,7 +13,7 @@ namespace toka {
 namespace {
 
 constexpr double kHookRadius = 4;
-constexpr double kHookBottom = 330;
+constexpr double kHookBottom = 330;  // on the 350-line screen
 constexpr int kFirstEntryRow = 6;
 constexpr int kLastEntryRow = 22;
 
@@ -35,7 +35,10 @@ void MoveHookCursor(App& app, int rows) {
   ScreensState& s = app.scr;
   if (!s.hookShown) return;
   DrawHookCursor(app, 0);
-  s.hookY = std::clamp(s.hookY + rows * RowHeight(app), TopY(app), kHookBottom);
+  // On a 200-line screen the bottom limit scales with it, so that the cursor
+  // never leaves the screen.
+  const double bottom = kHookBottom * app.screen.verticalScale;
+  s.hookY = std::clamp(s.hookY + rows * RowHeight(app), TopY(app), bottom);
   DrawHookCursor(app, 14);
 }
 

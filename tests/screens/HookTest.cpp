@@ -31,6 +31,17 @@ TEST_F(HookTest, CursorRowsMapToEntriesOnlyOnTheListRows) {
   EXPECT_DOUBLE_EQ(app.scr.hookY, 4.5 * 14) << "kept at the top";
   MoveHookCursor(app, 40);
   EXPECT_DOUBLE_EQ(app.scr.hookY, 330) << "kept above the bottom";
+
+  // A 200-line screen of 8-pixel rows: the cursor stays on it, and two rows
+  // up from the bottom it is back on the last entry row.
+  app.screen.verticalScale = 8.0 / 14;
+  app.screen.rowHeight = 8;
+  app.scr.firstL = 16;
+  ShowLatest(app);
+  MoveHookCursor(app, 40);
+  EXPECT_LT(app.scr.hookY, 200);
+  MoveHookCursor(app, -2);
+  EXPECT_EQ(HookCursorEntry(app), 32);
 }
 
 TEST_F(HookTest, CursorIsDrawnInTheMarginAndErasedWhenItMoves) {
