@@ -80,8 +80,9 @@ void RewritePositionsLine(App& app, int i, const std::string& tag) {
   }
   const int row = i - app.scr.firstP + kFirstEntryRow;
   if (row < kFirstEntryRow || row > kLastEntryRow) return;
+  // Rows under the message lines at the foot of the screen are left alone.
   const int messages = MessageLinesShown(app);
-  if (messages > 0 && row >= 24 - messages) return;
+  if (messages > 0 && row >= app.screen.textRows - 1 - messages) return;
   PrintAt(app, row, 1, PositionsRow(app, i));
 }
 

@@ -135,6 +135,28 @@ TEST_F(ListWindowsTest, AStationUpdateRewritesItsRowOnThePositionsPage) {
   EXPECT_EQ(Row(10).substr(10, 6), "150900");
 }
 
+TEST_F(ListWindowsTest, AStationUpdateLeavesTheRowsUnderTheMessageLines) {
+  struct Case {
+    int rows;     // text rows
+    int index;    // updated entry (first page)
+    bool written;
+  } cases[] = {
+      {25, 13, true},   // row 19, just above the four message lines from row 20
+      {25, 14, false},  // row 20
+      {43, 16, true},   // row 22: the lines are at rows 38-41
+  };
+  for (const Case& c : cases) {
+    if (c.rows == 43) Use43Rows();
+    app.scr.firstP = 0;
+    ShowPositions(app);
+    app.msgs.trafficShown = true;
+    app.lists.incomingCount = 4;
+    SetPList(c.index, "NEW", "150900 ");
+    RewritePositionsLine(app, c.index, " Pos");
+    EXPECT_EQ(Row(c.index + 6).substr(0, 3) == "NEW", c.written) << c.rows << " " << c.index;
+  }
+}
+
 TEST_F(ListWindowsTest, ListUpdateWritesTheRowOfTheScreenItBelongsTo) {
   struct Case {
     std::string tag;
