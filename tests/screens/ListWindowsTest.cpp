@@ -137,8 +137,8 @@ TEST_F(ListWindowsTest, AStationUpdateRewritesItsRowOnThePositionsPage) {
 
 TEST_F(ListWindowsTest, AStationUpdateLeavesTheRowsUnderTheMessageLines) {
   struct Case {
-    int rows;     // text rows
-    int index;    // updated entry (first page)
+    int rows;   // text rows
+    int index;  // updated entry (first page)
     bool written;
   } cases[] = {
       {25, 13, true},   // row 19, just above the four message lines from row 20
