@@ -19,6 +19,8 @@ struct Reader {
   bool ownBackup = false;
   int heardRow = 0;
   int trafficRead = 0;
+  // Appended "a" lines never shorten a list that already holds more.
+  int allMax = kAllReloadMax;
 };
 
 // One more entry of a list that keeps overwriting its last slot when full.
@@ -60,9 +62,9 @@ void ReadPList(App& app, std::string_view rest) {
   l.plistUplinkInterval[k] = 8;
 }
 
-void ReadAll(App& app, std::string_view rest) {
-  StationLists& l = app.lists;
-  l.allCount = std::min(std::max(l.allCount, 0) + 1, kAllReloadMax);
+void ReadAll(Reader& r, std::string_view rest) {
+  StationLists& l = r.app.lists;
+  l.allCount = std::min(std::max(l.allCount, 0) + 1, r.allMax);
   StoreRecord(l.all[l.allCount], rest, kAllWidth);
 }
 
@@ -79,6 +81,21 @@ void ReadIncoming(App& app, std::string_view rest) {
   l.incomingDup[l.incomingCount] = 0;
 }
 
+// The row of the next "h" line: the first is the hour labels, each later
+// one the LATEST entry of its name. The rows of a backup follow its own
+// LATEST entries, which sit one further on when its entry 0 (another
+// station) became an ordinary entry; the name finds them wherever they went.
+int HeardRowOf(Reader& r, std::string_view name) {
+  const int row = r.heardRow++;
+  if (row == 0) return 0;
+  const StationLists& l = r.app.lists;
+  const std::string call = Fit(name, 10);
+  const int last = std::min(l.latestCount, kHeardStations - 1);
+  for (int i = 1; i <= last; ++i)
+    if (Left(l.latest[i], 10) == call) return i;
+  return row;
+}
+
 // "name, n n n ..., 999": the counts of one LATEST entry (row 0: the hour
 // labels) for hour slots 1, 2, ...; the first number of 990 or more ends it.
 void ReadHeard(Reader& r, std::string_view rest) {
@@ -87,7 +104,7 @@ void ReadHeard(Reader& r, std::string_view rest) {
   // a comma: the field ends at column 11 when a comma stands there.
   const size_t comma = rest.size() > 10 && rest[10] == ',' ? 10 : rest.find(',');
   std::string_view numbers = comma == std::string_view::npos ? "" : rest.substr(comma + 1);
-  const int row = r.heardRow++;
+  const int row = HeardRowOf(r, comma == std::string_view::npos ? rest : rest.substr(0, comma));
   int slots = 0;
   for (int n = 0; n < kHeardNumbersRead && !numbers.empty(); ++n) {
     const size_t start = numbers.find_first_not_of(" ,");
@@ -112,7 +129,7 @@ void ReadLine(Reader& r, std::string_view line) {
   if (type == "c") ReadCentre(r.app, rest);
   else if (type == "l") ReadLatest(r, rest);
   else if (type == "p") ReadPList(r.app, rest);
-  else if (type == "a") ReadAll(r.app, rest);
+  else if (type == "a") ReadAll(r, rest);
   else if (type == "r" && r.load) ReadTraffic(r, rest);
   else if (type == "s" && r.load && r.ownBackup) RestoreOutgoingLine(r.app, std::string(rest));
   else if (type == "t" && r.load && r.ownBackup) ReadIncoming(r.app, rest);
@@ -140,6 +157,7 @@ void ReadBackup(App& app, TextFile& file, bool append) {
   Reader r{app, !append || l.latestCount <= 0 || l.plistCount <= 0};
   if (r.load) ClearForLoad(app);
   else r.heardRow = l.latestCount;
+  r.allMax = std::max(kAllReloadMax, std::min(l.allCount, kAllSlots - 1));
   std::string line;
   while (file.readLine(line)) ReadLine(r, line);
   if (r.load) l.trafficNewest = r.trafficRead;

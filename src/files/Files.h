@@ -26,6 +26,9 @@ std::string ReloadName(std::string_view answer, bool hf);
 // stays, the temporary one is removed, and the error is raised with the
 // file name (a missing folder as the folder error). False on failure.
 bool WriteLinesAtomically(App& app, const std::string& name, const std::vector<std::string>& lines);
+// The same, but the lines go after those of an existing file of that name
+// (two track histories or beacon logs written in the same minute).
+bool AddLinesAtomically(App& app, const std::string& name, const std::vector<std::string>& lines);
 
 // The lines of a backup file of the lists as they are now.
 std::vector<std::string> BackupLines(const App& app);

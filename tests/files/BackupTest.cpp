@@ -128,6 +128,12 @@ TEST(Backup, AnotherStationsBackupLoadsItsListsButNotItsMessages) {
   EXPECT_EQ(Left(s.app.lists.latest[1], 5), "W9OTH");
   EXPECT_EQ(s.app.lists.incomingCount, 0);
   EXPECT_EQ(s.app.lists.plistCount, other.app.lists.plistCount);
+  // Every station's HEARD LOG counts come back with it, one entry further on.
+  for (int i = 2; i <= s.app.lists.latestCount; ++i) {
+    EXPECT_EQ(s.app.lists.latest[i], other.app.lists.latest[i - 1]);
+    EXPECT_EQ(s.app.lists.heard[2][i], other.app.lists.heard[2][i - 1]) << i;
+  }
+  EXPECT_EQ(s.app.lists.heard[2][1], 0) << "the other station's own entry had no counts";
 }
 
 TEST(Backup, AppendKeepsTheCurrentEntriesAndIgnoresCountsTrafficAndMessages) {
@@ -146,6 +152,31 @@ TEST(Backup, AppendKeepsTheCurrentEntriesAndIgnoresCountsTrafficAndMessages) {
   EXPECT_EQ(s.app.lists.heard, heard);
   EXPECT_EQ(s.app.lists.trafficNewest, traffic);
   EXPECT_EQ(s.app.lists.incomingCount, 1);
+}
+
+// An appended backup's ALL lines go after the current ones; a list that
+// already holds more than a reload may bring never loses its entries.
+TEST(Backup, AppendedAllLinesNeverShortenTheAllList) {
+  struct Case {
+    int live;      // ALL entries before the append
+    int appended;  // "a" lines in the file
+    int count;     // ALL entries after it
+  } cases[] = {{10, 3, 13}, {46, 5, 48}, {60, 3, 60}, {79, 2, 79}};
+  for (const Case& c : cases) {
+    Station s;
+    Gather(s);
+    StationLists& l = s.app.lists;
+    for (int i = 1; i <= c.live; ++i)
+      StoreRecord(l.all[i], "LIVE" + std::to_string(i) + "    141000 text", kAllWidth);
+    l.allCount = c.live;
+    std::string text;
+    for (int i = 1; i <= c.appended; ++i) text += "a,FILE" + std::to_string(i) + " 141000 x\r\n";
+    Reload(s, text, true);
+    EXPECT_EQ(l.allCount, c.count) << c.live;
+    const int kept = std::min(c.live, c.count - 1);
+    EXPECT_EQ(Left(l.all[kept], 10), Fit("LIVE" + std::to_string(kept), 10)) << c.live;
+    EXPECT_EQ(Left(l.all[c.count], 6), "FILE" + std::to_string(c.appended) + " ") << c.live;
+  }
 }
 
 TEST(Backup, ReloadIsBoundedByTheListCapacities) {
@@ -210,10 +241,11 @@ TEST(Backup, TheReloadPromptCompletesTheNameAndLoadsFromTheBackupFolder) {
   EXPECT_EQ(PlaceInDir("A:T.BK", "BAKS"), "A:T.BK");
 
   Station s("146{Enter}");
-  s.WriteHome("\\BAKS\\FREQ146.BK",
-              "l," + RTrim(s.app.lists.latest[0]) + "\r\nl,W1ZZZ     141030 NEW\r\n");
+  s.WriteHome("\\BAKS\\FREQ146.BK", "l," + RTrim(s.app.lists.latest[0]) +
+                                        "\r\nl,W1ZZZ     141030 NEW\r\nt,W1ZZZ    :hello{3\r\n");
   LoadBackup(s.app, false);
   EXPECT_EQ(Left(s.app.lists.latest[1], 6), "W1ZZZ ");
+  EXPECT_TRUE(s.SawText("Fm W1ZZZ    :hello")) << "the traffic block under the LATEST screen";
   EXPECT_EQ(s.app.files.lastFreqName, "FREQ146.BK") << "proposed by the next Save";
   EXPECT_FALSE(s.app.files.backupAge);
 
@@ -251,6 +283,43 @@ TEST(Backup, SaveWritesTheBackupWithItsHistoryAndLogUnlessItIsTheQuitBackup) {
   QuitSave(none.app, true);
   EXPECT_FALSE(none.HomeHas("\\BAKS\\BACKUP.BK"));
   EXPECT_FALSE(none.HomeHas("\\BAKS\\NONE.BK"));
+}
+
+// History and log names carry the minute only: a second file of the same
+// minute goes after the first instead of replacing it.
+TEST(Backup, ASecondHistoryOrLogOfTheSameMinuteIsAddedToTheFirst) {
+  struct Case {
+    const char* folder;
+    const char* prefix;
+    const char* extension;
+    void (*write)(App&);
+    void (*refill)(StationLists&, const std::string&);
+  } cases[] = {
+      {"HSTS", "TK", ".HST", WriteTrackHistoryNow,
+       [](StationLists& l, const std::string& r) {
+         StoreRecord(l.track[1], r, kTrackWidth);
+         l.trackCount = 1;
+       }},
+      {"LOGS", "BL", ".LOG", WriteBeaconLogNow,
+       [](StationLists& l, const std::string& r) {
+         StoreRecord(l.all[1], r, kAllWidth);
+         l.allCount = 1;
+       }},
+  };
+  for (const Case& c : cases) {
+    Station s;
+    s.WriteHome(std::string("\\") + c.folder + "\\.keep", "");
+    Gather(s);
+    const std::string name = std::string("\\") + c.folder + "\\" + c.prefix +
+                             Left(s.app.lists.receiptStamp, 6) + c.extension;
+    c.write(s.app);
+    const std::string first = s.ReadHome(name);
+    ASSERT_NE(first.find("W1ABC"), std::string::npos) << c.folder;
+    const std::string later = "W7LATE    141031 later line";
+    c.refill(s.app.lists, later);
+    c.write(s.app);
+    EXPECT_EQ(s.ReadHome(name), first + later + "\r\n") << c.folder;
+  }
 }
 
 TEST(Backup, ADiskThatFillsDuringASaveKeepsThePreviousBackup) {

@@ -86,6 +86,27 @@ TEST(Replay, AFilterDrawsOnlyItsStationAndKeysChangeTheSpeed) {
   EXPECT_FLOAT_EQ(s.app.files.replayDelay, 1.6f) << "S: one record per 1.6 s";
 }
 
+TEST(Replay, PauseHoldsTheRecordAndItsBannerGoesWhenItResumes) {
+  Replaying s("{Enter}PP");
+  for (int i = 0; i < 3; ++i) StoreRecord(s.app.lists.track[i + 1], kTrack[i], kTrackWidth);
+  s.app.lists.trackCount = 3;
+  ShowMap(s.app);
+  ReplayAllTracks(s.app);
+  const auto& frames = s.platform.frames();
+  const auto paused = std::find_if(frames.begin(), frames.end(), [](const testing::Frame& f) {
+    return f.Row(1).substr(50).starts_with(" PAUSE!  Hit (P) to continue ");
+  });
+  ASSERT_NE(paused, frames.end());
+  EXPECT_TRUE(paused->Row(s.app.screen.textRows).starts_with(kTrack[0]));
+  const auto resumed = std::find_if(paused, frames.end(), [](const testing::Frame& f) {
+    return f.Row(1).substr(50).starts_with(" **** REPLAYING");
+  });
+  ASSERT_NE(resumed, frames.end());
+  EXPECT_EQ(resumed->Row(1).substr(50), Fit(" **** REPLAYING TRACKS *** ", 30))
+      << "nothing of the pause banner is left";
+  EXPECT_GE(FrameShowing(s, kTrack[2]), 0) << "the replay went on to the end";
+}
+
 TEST(Replay, AHistoryFileIsReplayedAndAMissingOneIsAnError) {
   Replaying s("TK1{Enter}{Enter}");
   s.WriteHome("\\HSTS\\TK1.HST", kTrack[0] + "\r\n" + kTrack[1] + "\r\n");
