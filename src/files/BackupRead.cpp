@@ -1,4 +1,6 @@
 // Reading a backup file back into the lists, replacing or adding to them.
+#include <array>
+
 #include "control/App.h"
 #include "files/Files.h"
 #include "screens/MessageHandoffs.h"
@@ -105,8 +107,9 @@ void ReadHeard(Reader& r, std::string_view rest) {
   const size_t comma = rest.size() > 10 && rest[10] == ',' ? 10 : rest.find(',');
   std::string_view numbers = comma == std::string_view::npos ? "" : rest.substr(comma + 1);
   const int row = HeardRowOf(r, comma == std::string_view::npos ? rest : rest.substr(0, comma));
-  int slots = 0;
-  for (int n = 0; n < kHeardNumbersRead && !numbers.empty(); ++n) {
+  std::array<double, kHeardNumbersRead> counts{};
+  int n = 0;
+  while (n < kHeardNumbersRead) {
     const size_t start = numbers.find_first_not_of(" ,");
     if (start == std::string_view::npos) break;
     numbers.remove_prefix(start);
@@ -114,11 +117,15 @@ void ReadHeard(Reader& r, std::string_view rest) {
     const double v = Val(numbers.substr(0, end));
     numbers.remove_prefix(end == std::string_view::npos ? numbers.size() : end);
     if (v >= kHeardRowEnd) break;
-    if (slots >= kHeardReloadSlots) continue;
-    ++slots;
-    if (row < kHeardStations) l.heard[slots][row] = static_cast<int>(std::clamp(v, 0.0, 99.0));
+    counts[static_cast<size_t>(n++)] = v;
   }
-  l.heardSlots = slots;
+  // More hours than a reload keeps: the oldest go, as they do when the log
+  // is full, so that the latest hours stay.
+  const int from = std::max(0, n - kHeardReloadSlots);
+  for (int k = from; k < n && row < kHeardStations; ++k)
+    l.heard[k - from + 1][row] =
+        static_cast<int>(std::clamp(counts[static_cast<size_t>(k)], 0.0, 99.0));
+  l.heardSlots = n - from;
 }
 
 void ReadLine(Reader& r, std::string_view line) {

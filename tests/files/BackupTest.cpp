@@ -184,7 +184,7 @@ TEST(Backup, ReloadIsBoundedByTheListCapacities) {
   std::string text;
   for (int i = 1; i <= 60; ++i) text += "a,ALL LINE " + std::to_string(i) + "\r\n";
   text += "h,TIME      ,";
-  for (int i = 0; i < 25; ++i) text += " " + std::to_string(i % 24) + " ";
+  for (int i = 1; i <= 25; ++i) text += " " + std::to_string(i) + " ";
   text += ", 999\r\n";
   for (int i = 1; i <= 100; ++i) text += "p,P" + std::to_string(i) + std::string(200, 'x') + "\r\n";
   text += "l," + std::string(500, 'L') + "\r\n";
@@ -194,12 +194,33 @@ TEST(Backup, ReloadIsBoundedByTheListCapacities) {
   EXPECT_EQ(l.allCount, 48);
   EXPECT_EQ(RTrim(l.all[48]), "ALL LINE 60");
   EXPECT_EQ(l.heardSlots, 0) << "the last h row read had no slots";
-  EXPECT_EQ(l.heard[22][0], 21);
-  EXPECT_EQ(l.heard[23][0], 0) << "more than 22 slots load as 22";
+  // More than 22 slots load as 22, the latest ones: the oldest go.
+  EXPECT_EQ(l.heard[1][0], 4);
+  EXPECT_EQ(l.heard[22][0], 25);
+  EXPECT_EQ(l.heard[23][0], 0);
   EXPECT_EQ(l.plistCount, kListCapacity - 1);
   EXPECT_EQ(Left(l.plist[kListCapacity - 1], 4), "P100");
   EXPECT_EQ(l.plist[1].size(), static_cast<size_t>(kPListWidth));
   EXPECT_EQ(l.latest[1], std::string(kLatestWidth, 'L'));
+}
+
+// A log of 23 hours (as a day's run leaves it) comes back as its latest 22,
+// each count still under its hour.
+TEST(Backup, AFullHeardLogReloadsItsLatestHours) {
+  Station s;
+  Gather(s);
+  StationLists& l = s.app.lists;
+  l.heardSlots = kHeardMaxSlots;
+  for (int k = 1; k <= kHeardMaxSlots; ++k) {
+    l.heard[k][0] = k - 1;
+    for (int i = 1; i <= l.latestCount; ++i) l.heard[k][i] = (10 * i + k) % 100;
+  }
+  const auto before = l.heard;
+  const std::string text = Joined(BackupLines(s.app));
+  Reload(s, text, false);
+  ASSERT_EQ(l.heardSlots, kHeardMaxSlots - 1);
+  for (int k = 1; k <= l.heardSlots; ++k)
+    for (int i = 0; i <= l.latestCount; ++i) EXPECT_EQ(l.heard[k][i], before[k + 1][i]) << k;
 }
 
 // The name field of an "h" line is the entry's first 10 characters, which
