@@ -15,6 +15,15 @@ std::string TempName(const std::string& name) {
   return (hasExt ? name.substr(0, dot) : name) + ".$$$";
 }
 
+// A record as one line of the file: a line end inside it (a packet heard
+// may carry a line feed) becomes a blank, so that it can neither end the
+// record early nor start another one when the file is read back.
+std::string OneLine(std::string line) {
+  for (char& c : line)
+    if (c == '\r' || c == '\n') c = ' ';
+  return line + "\r\n";
+}
+
 // Writes the lines of old (when given) and then the new lines to the
 // temporary name, and puts the result in the place of name.
 bool WriteThroughTemp(App& app, const std::string& name, TextFile* old,
@@ -29,7 +38,7 @@ bool WriteThroughTemp(App& app, const std::string& name, TextFile* old,
   bool ok = true;
   std::string kept;
   while (ok && old && old->readLine(kept)) ok = file->write(kept + "\r\n");
-  for (const std::string& l : lines) ok = ok && file->write(l + "\r\n");
+  for (const std::string& l : lines) ok = ok && file->write(OneLine(l));
   ok = file->close() && ok;
   if (old) old->close();
   if (ok) ok = fs.replace(temp, name);

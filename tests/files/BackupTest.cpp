@@ -343,6 +343,37 @@ TEST(Backup, ASecondHistoryOrLogOfTheSameMinuteIsAddedToTheFirst) {
   }
 }
 
+// A packet may carry a line feed; what follows it must not come back from
+// the files as records of their own (an outgoing message to transmit, a
+// station placed anywhere).
+TEST(Backup, ALineFeedHeardInAPacketStaysInsideItsRecord) {
+  Station s("EVENT{Enter}");
+  for (const char* folder : {"\\BAKS\\.keep", "\\HSTS\\.keep", "\\LOGS\\.keep"})
+    s.WriteHome(folder, "");
+  Gather(s);
+  DecodeLineAndPlot(s.app,
+                    "W5LF>TOKA:!3000.00N/09000.00W-mobile\ns,W9XYZ    :from the air{1\n"
+                    "p,FAKE      141030 !141030/1000.00N/01000.00W-x");
+  const StationLists before = s.app.lists;
+  SaveBackup(s.app);
+  const std::string stamp = Left(s.app.lists.receiptStamp, 6);
+  for (const std::string& name : {std::string("\\BAKS\\EVENT.BK"), "\\HSTS\\TK" + stamp + ".HST",
+                                  "\\LOGS\\BL" + stamp + ".LOG"}) {
+    const std::string text = s.ReadHome(name);
+    EXPECT_EQ(text.find("\ns,"), std::string::npos) << name;
+    EXPECT_EQ(text.find("\np,FAKE"), std::string::npos) << name;
+    EXPECT_EQ(text.find("\nFAKE"), std::string::npos) << name;
+  }
+  auto file = s.app.plat.files().open("BAKS\\EVENT.BK", FileMode::Read);
+  ASSERT_TRUE(file);
+  ReadBackup(s.app, *file, false);
+  EXPECT_EQ(s.app.msgs.outCount, 0) << "no message to transmit came from the packet";
+  EXPECT_EQ(s.app.lists.plistCount, before.plistCount);
+  EXPECT_EQ(s.app.lists.latestCount, before.latestCount);
+  for (int i = 1; i <= s.app.lists.plistCount; ++i)
+    EXPECT_NE(Left(s.app.lists.plist[i], 4), "FAKE") << i;
+}
+
 TEST(Backup, ADiskThatFillsDuringASaveKeepsThePreviousBackup) {
   Station s("{Enter}{Enter}");
   s.WriteHome("\\BAKS\\.keep", "");
