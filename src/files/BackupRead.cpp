@@ -20,6 +20,8 @@ struct Reader {
   bool load;
   bool ownBackup = false;
   int heardRow = 0;
+  int latestRead = 0;
+  int latestShift = 0;  // 1 when the file's entry 0 became entry 1
   int trafficRead = 0;
   // Appended "a" lines never shorten a list that already holds more.
   int allMax = kAllReloadMax;
@@ -46,9 +48,12 @@ void ReadLatest(Reader& r, std::string_view rest) {
   const int k = NextEntry(l.latestCount, l.latestCapacity);
   StoreRecord(l.latest[k], rest, kLatestWidth);
   StoreRecord(l.rawHeaders[k], "", kRawHeaderWidth);
+  const bool first = r.latestRead++ == 0;
   if (k == 1 && Left(l.latest[1], 9) == Left(l.latest[0], 9)) {
     r.ownBackup = true;
     l.latestCount = 0;
+  } else if (first && k == 1) {
+    r.latestShift = 1;
   }
 }
 
@@ -84,18 +89,12 @@ void ReadIncoming(App& app, std::string_view rest) {
 }
 
 // The row of the next "h" line: the first is the hour labels, each later
-// one the LATEST entry of its name. The rows of a backup follow its own
-// LATEST entries, which sit one further on when its entry 0 (another
-// station) became an ordinary entry; the name finds them wherever they went.
-int HeardRowOf(Reader& r, std::string_view name) {
+// one a LATEST entry of the file in its order. Those entries sit one
+// further on when the file's entry 0 (another station) became an ordinary
+// entry.
+int NextHeardRow(Reader& r) {
   const int row = r.heardRow++;
-  if (row == 0) return 0;
-  const StationLists& l = r.app.lists;
-  const std::string call = Fit(name, 10);
-  const int last = std::min(l.latestCount, kHeardStations - 1);
-  for (int i = 1; i <= last; ++i)
-    if (Left(l.latest[i], 10) == call) return i;
-  return row;
+  return row == 0 ? 0 : row + r.latestShift;
 }
 
 // "name, n n n ..., 999": the counts of one LATEST entry (row 0: the hour
@@ -106,7 +105,7 @@ void ReadHeard(Reader& r, std::string_view rest) {
   // a comma: the field ends at column 11 when a comma stands there.
   const size_t comma = rest.size() > 10 && rest[10] == ',' ? 10 : rest.find(',');
   std::string_view numbers = comma == std::string_view::npos ? "" : rest.substr(comma + 1);
-  const int row = HeardRowOf(r, comma == std::string_view::npos ? rest : rest.substr(0, comma));
+  const int row = NextHeardRow(r);
   std::array<double, kHeardNumbersRead> counts{};
   int n = 0;
   while (n < kHeardNumbersRead) {
