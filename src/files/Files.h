@@ -38,7 +38,8 @@ std::vector<std::string> BackupLines(const App& app);
 // list keeps to its capacity.
 void ReadBackup(App& app, TextFile& file, bool append);
 
-// Lists the files matching a pattern such as "BAKS\*.*" from the cursor on.
+// Lists the files matching a pattern such as "BAKS\*.*" from the cursor on,
+// in the rows above the prompt (the rest counted in a last "(n more)").
 void ListFilesOnScreen(App& app, const std::string& pattern);
 
 // The quit save: the backup "BACKUP.BK" (ask: the name prompt first, as Q

@@ -276,6 +276,30 @@ TEST(Backup, TheReloadPromptCompletesTheNameAndLoadsFromTheBackupFolder) {
   EXPECT_EQ(empty.app.lists.latestCount, 0) << "an empty answer loads nothing";
 }
 
+// Months of saves leave many clock-named backups: the listing keeps to
+// the rows above the prompt, its heading stays, and the names the user
+// gave are among those shown.
+TEST(Backup, AListOfManyBackupsKeepsAboveThePromptWithTheUsersNamesShown) {
+  Station s("{Enter}");
+  for (int i = 0; i < 150; ++i) s.WriteHome("\\BAKS\\BK" + std::to_string(100000 + i) + ".BK", "");
+  s.WriteHome("\\BAKS\\FREQ1465.BK", "");
+  LoadBackup(s.app, false);
+  const int r = s.app.screen.textRows;
+  EXPECT_TRUE(s.SawRow(Fit("The following backup files are available.  Typically you save files "
+                           "for special",
+                           80)));
+  EXPECT_TRUE(s.SawText("FREQ1465.BK"));
+  EXPECT_TRUE(s.SawText("more)"));
+  EXPECT_TRUE(s.SawText(" Enter file for reload (B for BACKUP or CR for none):"));
+  bool heading = false;
+  for (const testing::Frame& f : s.platform.frames()) {
+    if (!f.Row(r - 2).starts_with(" Enter file for reload")) continue;
+    heading = f.Row(2).starts_with("The following backup files");
+    EXPECT_EQ(RTrim(f.Row(r - 3)), "") << "the empty row above the prompt";
+  }
+  EXPECT_TRUE(heading) << "the heading is not scrolled away";
+}
+
 TEST(Backup, SaveWritesTheBackupWithItsHistoryAndLogUnlessItIsTheQuitBackup) {
   Station s("EVENT{Enter}");
   s.WriteHome("\\BAKS\\.keep", "");
