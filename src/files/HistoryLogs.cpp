@@ -68,14 +68,18 @@ void WriteBeaconLog(App& app) {
   BeaconLog(app);
 }
 
+// The request holds for this write only: left over from an empty list it
+// would write the next automatic file with the auto-log control off.
 void WriteTrackHistoryNow(App& app) {
   app.files.writeRequest = true;
   TrackHistory(app);
+  app.files.writeRequest = false;
 }
 
 void WriteBeaconLogNow(App& app) {
   app.files.writeRequest = true;
   BeaconLog(app);
+  app.files.writeRequest = false;
 }
 
 }  // namespace toka

@@ -4,10 +4,12 @@
 
 #include "control/App.h"
 #include "control/CommandHandoffs.h"
+#include "control/LoopHandoffs.h"
 #include "core/StateDump.h"
 #include "core/Text.h"
 #include "decode/MonitorLine.h"
 #include "files/Files.h"
+#include "map/stations/StationHandoffs.h"
 #include "support/Station.h"
 
 namespace toka {
@@ -328,6 +330,25 @@ TEST(Backup, SaveWritesTheBackupWithItsHistoryAndLogUnlessItIsTheQuitBackup) {
   QuitSave(none.app, true);
   EXPECT_FALSE(none.HomeHas("\\BAKS\\BACKUP.BK"));
   EXPECT_FALSE(none.HomeHas("\\BAKS\\NONE.BK"));
+}
+
+// Save asks for its history and log even with the auto-log control off;
+// with nothing to write, that request must not outlast it.
+TEST(Backup, ASaveWithEmptyListsLeavesTheAutoLogControlInCharge) {
+  Station s("EVENT{Enter}");
+  for (const char* folder : {"\\BAKS\\.keep", "\\HSTS\\.keep", "\\LOGS\\.keep"})
+    s.WriteHome(folder, "");
+  s.app.settings.autoLog = false;
+  SaveBackup(s.app);
+  ASSERT_TRUE(s.HomeHas("\\BAKS\\EVENT.BK"));
+  Gather(s);
+  ASSERT_GT(s.app.lists.trackCount, 0);
+  ASSERT_GT(s.app.lists.allCount, 0);
+  WriteTrackHistory(s.app);  // Track Memory full
+  WriteBeaconLog(s.app);     // ALL list full
+  const std::string stamp = Left(s.app.lists.receiptStamp, 6);
+  EXPECT_FALSE(s.HomeHas("\\HSTS\\TK" + stamp + ".HST"));
+  EXPECT_FALSE(s.HomeHas("\\LOGS\\BL" + stamp + ".LOG"));
 }
 
 // History and log names carry the minute only: a second file of the same
