@@ -17,6 +17,7 @@ namespace toka {
 namespace {
 
 constexpr Single kHoldSeconds = 10800;
+constexpr Single kDaySeconds = 86400;
 constexpr Single kShortRepeat = 5;
 
 // A one-key answer on the prompt row.
@@ -105,7 +106,11 @@ void DfEntry(App& app) {
 void ExpireDfBearing(App& app) {
   DfState& df = app.df;
   if (df.holdTime == 0) return;
-  if (Elapsed(S(app.plat.clock().timer()), df.holdTime) <= kHoldSeconds) return;
+  // Counted on over midnight: a bearing set late in the evening keeps its
+  // three hours.
+  Single held = S(app.plat.clock().timer()) - df.holdTime;
+  if (held < 0) held += kDaySeconds;
+  if (held <= kHoldSeconds) return;
   std::string& own = app.lists.plist[0];
   SetMid(own, 45, Fit("Beam heading canceled after 3 hours", static_cast<int>(own.size()) - 44));
   df.holdTime = 0;

@@ -1,8 +1,8 @@
 // Whole-file writes that never leave a half-written file in place.
 #include "control/App.h"
 #include "control/Control.h"
-#include "files/Files.h"
 #include "files/FileErrors.h"
+#include "files/Files.h"
 
 namespace toka {
 
@@ -15,10 +15,19 @@ std::string TempName(const std::string& name) {
   return (hasExt ? name.substr(0, dot) : name) + ".$$$";
 }
 
-}  // namespace
+// A record as one line of the file: a line end inside it (a packet heard
+// may carry a line feed) becomes a blank, so that it can neither end the
+// record early nor start another one when the file is read back.
+std::string OneLine(std::string line) {
+  for (char& c : line)
+    if (c == '\r' || c == '\n') c = ' ';
+  return line + "\r\n";
+}
 
-bool WriteLinesAtomically(App& app, const std::string& name,
-                          const std::vector<std::string>& lines) {
+// Writes the lines of old (when given) and then the new lines to the
+// temporary name, and puts the result in the place of name.
+bool WriteThroughTemp(App& app, const std::string& name, TextFile* old,
+                      const std::vector<std::string>& lines) {
   FileSystem& fs = app.plat.files();
   const std::string temp = TempName(name);
   auto file = fs.open(temp, FileMode::Write);
@@ -27,14 +36,35 @@ bool WriteLinesAtomically(App& app, const std::string& name,
     return false;
   }
   bool ok = true;
-  for (const std::string& l : lines) ok = ok && file->write(l + "\r\n");
+  std::string kept;
+  while (ok && old && old->readLine(kept)) ok = file->write(kept + "\r\n");
+  for (const std::string& l : lines) ok = ok && file->write(OneLine(l));
   ok = file->close() && ok;
+  if (old) old->close();
   if (ok) ok = fs.replace(temp, name);
   if (!ok) {
     fs.remove(temp);
     ReportFileError(app, name, FileError::Access);
   }
   return ok;
+}
+
+}  // namespace
+
+bool WriteLinesAtomically(App& app, const std::string& name,
+                          const std::vector<std::string>& lines) {
+  return WriteThroughTemp(app, name, nullptr, lines);
+}
+
+bool AddLinesAtomically(App& app, const std::string& name, const std::vector<std::string>& lines) {
+  FileSystem& fs = app.plat.files();
+  auto old = fs.open(name, FileMode::Read);
+  // A file that is there but cannot be read is left alone rather than lost.
+  if (!old && fs.lastError() != FileError::NotFound) {
+    ReportFileError(app, name, fs.lastError());
+    return false;
+  }
+  return WriteThroughTemp(app, name, old.get(), lines);
 }
 
 }  // namespace toka

@@ -6,6 +6,7 @@
 #include "files/FileErrors.h"
 #include "files/Files.h"
 #include "screens/ListScreens.h"
+#include "screens/Messages.h"
 
 namespace toka {
 
@@ -106,6 +107,7 @@ void LoadBackup(App& app, bool append) {
   file->close();
   MarkMapForRedraw(app);
   ShowLatest(app);
+  ShowTrafficBlock(app);
 }
 
 void SaveBackup(App& app) {

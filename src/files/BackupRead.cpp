@@ -1,4 +1,6 @@
 // Reading a backup file back into the lists, replacing or adding to them.
+#include <array>
+
 #include "control/App.h"
 #include "files/Files.h"
 #include "screens/MessageHandoffs.h"
@@ -18,7 +20,11 @@ struct Reader {
   bool load;
   bool ownBackup = false;
   int heardRow = 0;
+  int latestRead = 0;
+  int latestShift = 0;  // 1 when the file's entry 0 became entry 1
   int trafficRead = 0;
+  // Appended "a" lines never shorten a list that already holds more.
+  int allMax = kAllReloadMax;
 };
 
 // One more entry of a list that keeps overwriting its last slot when full.
@@ -42,9 +48,12 @@ void ReadLatest(Reader& r, std::string_view rest) {
   const int k = NextEntry(l.latestCount, l.latestCapacity);
   StoreRecord(l.latest[k], rest, kLatestWidth);
   StoreRecord(l.rawHeaders[k], "", kRawHeaderWidth);
+  const bool first = r.latestRead++ == 0;
   if (k == 1 && Left(l.latest[1], 9) == Left(l.latest[0], 9)) {
     r.ownBackup = true;
     l.latestCount = 0;
+  } else if (first && k == 1) {
+    r.latestShift = 1;
   }
 }
 
@@ -60,9 +69,9 @@ void ReadPList(App& app, std::string_view rest) {
   l.plistUplinkInterval[k] = 8;
 }
 
-void ReadAll(App& app, std::string_view rest) {
-  StationLists& l = app.lists;
-  l.allCount = std::min(std::max(l.allCount, 0) + 1, kAllReloadMax);
+void ReadAll(Reader& r, std::string_view rest) {
+  StationLists& l = r.app.lists;
+  l.allCount = std::min(std::max(l.allCount, 0) + 1, r.allMax);
   StoreRecord(l.all[l.allCount], rest, kAllWidth);
 }
 
@@ -79,6 +88,15 @@ void ReadIncoming(App& app, std::string_view rest) {
   l.incomingDup[l.incomingCount] = 0;
 }
 
+// The row of the next "h" line: the first is the hour labels, each later
+// one a LATEST entry of the file in its order. Those entries sit one
+// further on when the file's entry 0 (another station) became an ordinary
+// entry.
+int NextHeardRow(Reader& r) {
+  const int row = r.heardRow++;
+  return row == 0 ? 0 : row + r.latestShift;
+}
+
 // "name, n n n ..., 999": the counts of one LATEST entry (row 0: the hour
 // labels) for hour slots 1, 2, ...; the first number of 990 or more ends it.
 void ReadHeard(Reader& r, std::string_view rest) {
@@ -87,9 +105,10 @@ void ReadHeard(Reader& r, std::string_view rest) {
   // a comma: the field ends at column 11 when a comma stands there.
   const size_t comma = rest.size() > 10 && rest[10] == ',' ? 10 : rest.find(',');
   std::string_view numbers = comma == std::string_view::npos ? "" : rest.substr(comma + 1);
-  const int row = r.heardRow++;
-  int slots = 0;
-  for (int n = 0; n < kHeardNumbersRead && !numbers.empty(); ++n) {
+  const int row = NextHeardRow(r);
+  std::array<double, kHeardNumbersRead> counts{};
+  int n = 0;
+  while (n < kHeardNumbersRead) {
     const size_t start = numbers.find_first_not_of(" ,");
     if (start == std::string_view::npos) break;
     numbers.remove_prefix(start);
@@ -97,11 +116,15 @@ void ReadHeard(Reader& r, std::string_view rest) {
     const double v = Val(numbers.substr(0, end));
     numbers.remove_prefix(end == std::string_view::npos ? numbers.size() : end);
     if (v >= kHeardRowEnd) break;
-    if (slots >= kHeardReloadSlots) continue;
-    ++slots;
-    if (row < kHeardStations) l.heard[slots][row] = static_cast<int>(std::clamp(v, 0.0, 99.0));
+    counts[static_cast<size_t>(n++)] = v;
   }
-  l.heardSlots = slots;
+  // More hours than a reload keeps: the oldest go, as they do when the log
+  // is full, so that the latest hours stay.
+  const int from = std::max(0, n - kHeardReloadSlots);
+  for (int k = from; k < n && row < kHeardStations; ++k)
+    l.heard[k - from + 1][row] =
+        static_cast<int>(std::clamp(counts[static_cast<size_t>(k)], 0.0, 99.0));
+  l.heardSlots = n - from;
 }
 
 void ReadLine(Reader& r, std::string_view line) {
@@ -112,7 +135,7 @@ void ReadLine(Reader& r, std::string_view line) {
   if (type == "c") ReadCentre(r.app, rest);
   else if (type == "l") ReadLatest(r, rest);
   else if (type == "p") ReadPList(r.app, rest);
-  else if (type == "a") ReadAll(r.app, rest);
+  else if (type == "a") ReadAll(r, rest);
   else if (type == "r" && r.load) ReadTraffic(r, rest);
   else if (type == "s" && r.load && r.ownBackup) RestoreOutgoingLine(r.app, std::string(rest));
   else if (type == "t" && r.load && r.ownBackup) ReadIncoming(r.app, rest);
@@ -140,6 +163,7 @@ void ReadBackup(App& app, TextFile& file, bool append) {
   Reader r{app, !append || l.latestCount <= 0 || l.plistCount <= 0};
   if (r.load) ClearForLoad(app);
   else r.heardRow = l.latestCount;
+  r.allMax = std::max(kAllReloadMax, std::min(l.allCount, kAllSlots - 1));
   std::string line;
   while (file.readLine(line)) ReadLine(r, line);
   if (r.load) l.trafficNewest = r.trafficRead;

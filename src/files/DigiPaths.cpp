@@ -50,8 +50,12 @@ void SelectPath(App& app, const std::string& key) {
   if (found) {
     SendTnc(app, "\x03");
     PauseScaled(app, 0.1f);
-    app.settings.unprotoPath = RTrim(Mid(app.settings.digiPaths[found], 3));
-    SendTnc(app, "UNPROTO TOKA VIA " + app.settings.unprotoPath + "\r");
+    const std::string path = RTrim(Mid(app.settings.digiPaths[found], 3));
+    app.settings.unprotoPath = path;
+    // A path saved while there was none ("NONE", or empty as the TNC
+    // reports it) goes without digipeaters, as in the UNPROTO dialog.
+    const bool direct = Trim(path).empty() || UCase(Trim(path)) == "NONE";
+    SendTnc(app, direct ? "UNPROTO TOKA\r" : "UNPROTO TOKA VIA " + path + "\r");
     PauseScaled(app, 0.1f);
     SendTnc(app, "conv\r");
   } else {
@@ -65,11 +69,14 @@ void SelectPath(App& app, const std::string& key) {
 }  // namespace
 
 void DigiPathDialog(App& app) {
-  const std::string key = PromptKey(
-      app, "SELECT: N,E,S,W,1NE,2SE,3SW,4NW, Big, Dirct, Hf, Omni, Relay, (List,saVe)");
-  if (key == "V") SavePath(app);
-  else if (key == "L") ListPaths(app);
-  else SelectPath(app, key);
+  const std::string key =
+      PromptKey(app, "SELECT: N,E,S,W,1NE,2SE,3SW,4NW, Big, Dirct, Hf, Omni, Relay, (List,saVe)");
+  if (key == "V")
+    SavePath(app);
+  else if (key == "L")
+    ListPaths(app);
+  else
+    SelectPath(app, key);
 }
 
 }  // namespace toka

@@ -21,11 +21,15 @@ std::string PlaceInDir(std::string_view name, std::string_view dir);
 // ".BK" is added when there is no "." after the first character.
 std::string ReloadName(std::string_view answer, bool hf);
 
-// Writes the lines (each followed by CR LF) to a temporary name and puts
-// the complete file in the place of the old one. On failure the old file
-// stays, the temporary one is removed, and the error is raised with the
-// file name (a missing folder as the folder error). False on failure.
+// Writes the lines (each followed by CR LF, with any CR or LF inside it
+// turned into a blank) to a temporary name and puts the complete file in
+// the place of the old one. On failure the old file stays, the temporary
+// one is removed, and the error is raised with the file name (a missing
+// folder as the folder error). False on failure.
 bool WriteLinesAtomically(App& app, const std::string& name, const std::vector<std::string>& lines);
+// The same, but the lines go after those of an existing file of that name
+// (two track histories or beacon logs written in the same minute).
+bool AddLinesAtomically(App& app, const std::string& name, const std::vector<std::string>& lines);
 
 // The lines of a backup file of the lists as they are now.
 std::vector<std::string> BackupLines(const App& app);
@@ -34,7 +38,8 @@ std::vector<std::string> BackupLines(const App& app);
 // list keeps to its capacity.
 void ReadBackup(App& app, TextFile& file, bool append);
 
-// Lists the files matching a pattern such as "BAKS\*.*" from the cursor on.
+// Lists the files matching a pattern such as "BAKS\*.*" from the cursor on,
+// in the rows above the prompt (the rest counted in a last "(n more)").
 void ListFilesOnScreen(App& app, const std::string& pattern);
 
 // The quit save: the backup "BACKUP.BK" (ask: the name prompt first, as Q

@@ -1,5 +1,7 @@
 // The track-history and beacon-log files, written automatically when Track
 // Memory or the ALL list fills (with the auto-log control on) and by Save.
+// Their names carry the minute only, so a second file of the same minute
+// is added to the first instead of replacing it.
 #include "control/App.h"
 #include "control/LoopHandoffs.h"
 #include "files/Files.h"
@@ -33,7 +35,7 @@ void TrackHistory(App& app) {
     AppendToRow(app, app.screen.textRows - 1, " | TRACK-HISTORY=" + name);
     app.files.writeRequest = false;
     const int n = std::min(l.trackCount, kTrackSlots - 1);
-    if (!WriteLinesAtomically(app, PlaceInDir(name, "HSTS"), Trimmed(&l.track[1], n))) return;
+    if (!AddLinesAtomically(app, PlaceInDir(name, "HSTS"), Trimmed(&l.track[1], n))) return;
   }
   const int n = std::clamp(l.plistCount, 0, kTrackSlots - 1);
   for (int i = 1; i <= n; ++i) StoreRecord(l.track[i], l.plist[i], kTrackWidth);
@@ -50,7 +52,7 @@ void BeaconLog(App& app) {
     AppendToRow(app, app.screen.textRows - 1, " | BEACON-LOG=" + name);
     app.files.writeRequest = false;
     const int n = std::min(l.allCount, kAllSlots - 1);
-    if (!WriteLinesAtomically(app, PlaceInDir(name, "LOGS"), Trimmed(&l.all[1], n))) return;
+    if (!AddLinesAtomically(app, PlaceInDir(name, "LOGS"), Trimmed(&l.all[1], n))) return;
     l.beaconLogMarker = RTrim(l.all[std::max(n - 1, 0)]);
   }
   app.plat.sound().beep();
@@ -66,14 +68,18 @@ void WriteBeaconLog(App& app) {
   BeaconLog(app);
 }
 
+// The request holds for this write only: left over from an empty list it
+// would write the next automatic file with the auto-log control off.
 void WriteTrackHistoryNow(App& app) {
   app.files.writeRequest = true;
   TrackHistory(app);
+  app.files.writeRequest = false;
 }
 
 void WriteBeaconLogNow(App& app) {
   app.files.writeRequest = true;
   BeaconLog(app);
+  app.files.writeRequest = false;
 }
 
 }  // namespace toka

@@ -18,7 +18,8 @@ namespace {
 
 constexpr int kBannerColour = 11;
 constexpr int kCommandsColour = 14;
-constexpr const char* kBanner = " **** REPLAYING TRACKS *** ";
+constexpr std::string_view kBanner = " **** REPLAYING TRACKS *** ";
+constexpr std::string_view kPauseBanner = " PAUSE!  Hit (P) to continue ";
 
 const char* const kFileIntro[] = {
     "Track history files are automatically saved when ever a system save (ctrl-S)",
@@ -38,13 +39,15 @@ void RowBox(App& app, int row, int colour) {
                          colour, false);
 }
 
-void TopBanner(App& app, const std::string& text) {
+// The replay and pause banners take turns at the top right: the longer
+// pause banner and its box are wiped before the replay banner goes back.
+void TopBanner(App& app, std::string_view text) {
   Display& d = app.plat.display();
+  const int bottom = static_cast<int>(app.screen.rowHeight) - 1;
+  d.box(400, 0, 400 + 8 * static_cast<int>(kPauseBanner.size()), bottom, 0, true);
   d.locate(1, 51);
-  d.print(text, false);
-  const double h = app.screen.rowHeight;
-  d.box(400, 0, 400 + 8 * static_cast<int>(text.size()), static_cast<int>(h) - 1, kBannerColour,
-        false);
+  d.print(Fit(text, static_cast<int>(kPauseBanner.size())), false);
+  d.box(400, 0, 400 + 8 * static_cast<int>(text.size()), bottom, kBannerColour, false);
 }
 
 void ShowBanner(App& app) {
@@ -127,7 +130,7 @@ void Replay(App& app, const std::function<bool(std::string&)>& next) {
       d.print("MAP not FOUND!", false);
     }
     if (app.files.replayPaused) {
-      TopBanner(app, " PAUSE!  Hit (P) to continue ");
+      TopBanner(app, kPauseBanner);
       const std::string key = app.plat.keyboard().inkey();
       if (!key.empty()) more = ReplayKey(app, key, ReadPosition(record));
       if (more) Pause(app, app.files.replayDelay);

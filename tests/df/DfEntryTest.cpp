@@ -109,6 +109,28 @@ TEST_F(DfEntryTest, ATemporaryBearingIsCancelledAfterThreeHours) {
   EXPECT_EQ(Mid(Own(), 53, 3), "090");
 }
 
+// The hourly tick of the small hours still counts a bearing set before
+// midnight by its three hours.
+TEST_F(DfEntryTest, ABearingSetBeforeMidnightKeepsItsThreeHours) {
+  struct Case {
+    Single set;       // clock value the bearing was set at
+    const char* now;  // time of the hourly tick
+    bool cancelled;
+  } cases[] = {
+      {S(23 * 3600), "00:00:00", false},  {S(23 * 3600), "01:59:00", false},
+      {S(22.5 * 3600), "01:31:00", true}, {S(1 * 3600), "03:59:00", false},
+      {S(1 * 3600), "04:00:01", true},
+  };
+  for (const Case& c : cases) {
+    app.lists.plist[0] = Fit(Left(OwnRecord(), 43) + "\\000/000/090/908/DF-BRG/QAL", 80);
+    app.df.holdTime = c.set;
+    ASSERT_TRUE(app.plat.clock().setTime(c.now));
+    ExpireDfBearing(app);
+    EXPECT_EQ(Mid(Own(), 45, 4) == "Beam", c.cancelled) << c.set << " " << c.now;
+    EXPECT_EQ(app.df.holdTime == 0, c.cancelled) << c.set << " " << c.now;
+  }
+}
+
 TEST_F(DfEntryTest, FadePointsAreNamedByPassAndPoint) {
   app.map.view.cursorLat = 39.25f;
   app.map.view.cursorLon = 76.75f;

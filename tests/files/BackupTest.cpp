@@ -4,10 +4,12 @@
 
 #include "control/App.h"
 #include "control/CommandHandoffs.h"
+#include "control/LoopHandoffs.h"
 #include "core/StateDump.h"
 #include "core/Text.h"
 #include "decode/MonitorLine.h"
 #include "files/Files.h"
+#include "map/stations/StationHandoffs.h"
 #include "support/Station.h"
 
 namespace toka {
@@ -128,6 +130,12 @@ TEST(Backup, AnotherStationsBackupLoadsItsListsButNotItsMessages) {
   EXPECT_EQ(Left(s.app.lists.latest[1], 5), "W9OTH");
   EXPECT_EQ(s.app.lists.incomingCount, 0);
   EXPECT_EQ(s.app.lists.plistCount, other.app.lists.plistCount);
+  // Every station's HEARD LOG counts come back with it, one entry further on.
+  for (int i = 2; i <= s.app.lists.latestCount; ++i) {
+    EXPECT_EQ(s.app.lists.latest[i], other.app.lists.latest[i - 1]);
+    EXPECT_EQ(s.app.lists.heard[2][i], other.app.lists.heard[2][i - 1]) << i;
+  }
+  EXPECT_EQ(s.app.lists.heard[2][1], 0) << "the other station's own entry had no counts";
 }
 
 TEST(Backup, AppendKeepsTheCurrentEntriesAndIgnoresCountsTrafficAndMessages) {
@@ -148,12 +156,37 @@ TEST(Backup, AppendKeepsTheCurrentEntriesAndIgnoresCountsTrafficAndMessages) {
   EXPECT_EQ(s.app.lists.incomingCount, 1);
 }
 
+// An appended backup's ALL lines go after the current ones; a list that
+// already holds more than a reload may bring never loses its entries.
+TEST(Backup, AppendedAllLinesNeverShortenTheAllList) {
+  struct Case {
+    int live;      // ALL entries before the append
+    int appended;  // "a" lines in the file
+    int count;     // ALL entries after it
+  } cases[] = {{10, 3, 13}, {46, 5, 48}, {60, 3, 60}, {79, 2, 79}};
+  for (const Case& c : cases) {
+    Station s;
+    Gather(s);
+    StationLists& l = s.app.lists;
+    for (int i = 1; i <= c.live; ++i)
+      StoreRecord(l.all[i], "LIVE" + std::to_string(i) + "    141000 text", kAllWidth);
+    l.allCount = c.live;
+    std::string text;
+    for (int i = 1; i <= c.appended; ++i) text += "a,FILE" + std::to_string(i) + " 141000 x\r\n";
+    Reload(s, text, true);
+    EXPECT_EQ(l.allCount, c.count) << c.live;
+    const int kept = std::min(c.live, c.count - 1);
+    EXPECT_EQ(Left(l.all[kept], 10), Fit("LIVE" + std::to_string(kept), 10)) << c.live;
+    EXPECT_EQ(Left(l.all[c.count], 6), "FILE" + std::to_string(c.appended) + " ") << c.live;
+  }
+}
+
 TEST(Backup, ReloadIsBoundedByTheListCapacities) {
   Station s;
   std::string text;
   for (int i = 1; i <= 60; ++i) text += "a,ALL LINE " + std::to_string(i) + "\r\n";
   text += "h,TIME      ,";
-  for (int i = 0; i < 25; ++i) text += " " + std::to_string(i % 24) + " ";
+  for (int i = 1; i <= 25; ++i) text += " " + std::to_string(i) + " ";
   text += ", 999\r\n";
   for (int i = 1; i <= 100; ++i) text += "p,P" + std::to_string(i) + std::string(200, 'x') + "\r\n";
   text += "l," + std::string(500, 'L') + "\r\n";
@@ -163,12 +196,33 @@ TEST(Backup, ReloadIsBoundedByTheListCapacities) {
   EXPECT_EQ(l.allCount, 48);
   EXPECT_EQ(RTrim(l.all[48]), "ALL LINE 60");
   EXPECT_EQ(l.heardSlots, 0) << "the last h row read had no slots";
-  EXPECT_EQ(l.heard[22][0], 21);
-  EXPECT_EQ(l.heard[23][0], 0) << "more than 22 slots load as 22";
+  // More than 22 slots load as 22, the latest ones: the oldest go.
+  EXPECT_EQ(l.heard[1][0], 4);
+  EXPECT_EQ(l.heard[22][0], 25);
+  EXPECT_EQ(l.heard[23][0], 0);
   EXPECT_EQ(l.plistCount, kListCapacity - 1);
   EXPECT_EQ(Left(l.plist[kListCapacity - 1], 4), "P100");
   EXPECT_EQ(l.plist[1].size(), static_cast<size_t>(kPListWidth));
   EXPECT_EQ(l.latest[1], std::string(kLatestWidth, 'L'));
+}
+
+// A log of 23 hours (as a day's run leaves it) comes back as its latest 22,
+// each count still under its hour.
+TEST(Backup, AFullHeardLogReloadsItsLatestHours) {
+  Station s;
+  Gather(s);
+  StationLists& l = s.app.lists;
+  l.heardSlots = kHeardMaxSlots;
+  for (int k = 1; k <= kHeardMaxSlots; ++k) {
+    l.heard[k][0] = k - 1;
+    for (int i = 1; i <= l.latestCount; ++i) l.heard[k][i] = (10 * i + k) % 100;
+  }
+  const auto before = l.heard;
+  const std::string text = Joined(BackupLines(s.app));
+  Reload(s, text, false);
+  ASSERT_EQ(l.heardSlots, kHeardMaxSlots - 1);
+  for (int k = 1; k <= l.heardSlots; ++k)
+    for (int i = 0; i <= l.latestCount; ++i) EXPECT_EQ(l.heard[k][i], before[k + 1][i]) << k;
 }
 
 // The name field of an "h" line is the entry's first 10 characters, which
@@ -210,10 +264,11 @@ TEST(Backup, TheReloadPromptCompletesTheNameAndLoadsFromTheBackupFolder) {
   EXPECT_EQ(PlaceInDir("A:T.BK", "BAKS"), "A:T.BK");
 
   Station s("146{Enter}");
-  s.WriteHome("\\BAKS\\FREQ146.BK",
-              "l," + RTrim(s.app.lists.latest[0]) + "\r\nl,W1ZZZ     141030 NEW\r\n");
+  s.WriteHome("\\BAKS\\FREQ146.BK", "l," + RTrim(s.app.lists.latest[0]) +
+                                        "\r\nl,W1ZZZ     141030 NEW\r\nt,W1ZZZ    :hello{3\r\n");
   LoadBackup(s.app, false);
   EXPECT_EQ(Left(s.app.lists.latest[1], 6), "W1ZZZ ");
+  EXPECT_TRUE(s.SawText("Fm W1ZZZ    :hello")) << "the traffic block under the LATEST screen";
   EXPECT_EQ(s.app.files.lastFreqName, "FREQ146.BK") << "proposed by the next Save";
   EXPECT_FALSE(s.app.files.backupAge);
 
@@ -221,6 +276,30 @@ TEST(Backup, TheReloadPromptCompletesTheNameAndLoadsFromTheBackupFolder) {
   empty.WriteHome("\\BAKS\\BACKUP.BK", "l,N0CALL\r\nl,W1ZZZ     141030 NEW\r\n");
   LoadBackup(empty.app, false);
   EXPECT_EQ(empty.app.lists.latestCount, 0) << "an empty answer loads nothing";
+}
+
+// Months of saves leave many clock-named backups: the listing keeps to
+// the rows above the prompt, its heading stays, and the names the user
+// gave are among those shown.
+TEST(Backup, AListOfManyBackupsKeepsAboveThePromptWithTheUsersNamesShown) {
+  Station s("{Enter}");
+  for (int i = 0; i < 150; ++i) s.WriteHome("\\BAKS\\BK" + std::to_string(100000 + i) + ".BK", "");
+  s.WriteHome("\\BAKS\\FREQ1465.BK", "");
+  LoadBackup(s.app, false);
+  const int r = s.app.screen.textRows;
+  EXPECT_TRUE(s.SawRow(Fit("The following backup files are available.  Typically you save files "
+                           "for special",
+                           80)));
+  EXPECT_TRUE(s.SawText("FREQ1465.BK"));
+  EXPECT_TRUE(s.SawText("more)"));
+  EXPECT_TRUE(s.SawText(" Enter file for reload (B for BACKUP or CR for none):"));
+  bool heading = false;
+  for (const testing::Frame& f : s.platform.frames()) {
+    if (!f.Row(r - 2).starts_with(" Enter file for reload")) continue;
+    heading = f.Row(2).starts_with("The following backup files");
+    EXPECT_EQ(RTrim(f.Row(r - 3)), "") << "the empty row above the prompt";
+  }
+  EXPECT_TRUE(heading) << "the heading is not scrolled away";
 }
 
 TEST(Backup, SaveWritesTheBackupWithItsHistoryAndLogUnlessItIsTheQuitBackup) {
@@ -251,6 +330,93 @@ TEST(Backup, SaveWritesTheBackupWithItsHistoryAndLogUnlessItIsTheQuitBackup) {
   QuitSave(none.app, true);
   EXPECT_FALSE(none.HomeHas("\\BAKS\\BACKUP.BK"));
   EXPECT_FALSE(none.HomeHas("\\BAKS\\NONE.BK"));
+}
+
+// Save asks for its history and log even with the auto-log control off;
+// with nothing to write, that request must not outlast it.
+TEST(Backup, ASaveWithEmptyListsLeavesTheAutoLogControlInCharge) {
+  Station s("EVENT{Enter}");
+  for (const char* folder : {"\\BAKS\\.keep", "\\HSTS\\.keep", "\\LOGS\\.keep"})
+    s.WriteHome(folder, "");
+  s.app.settings.autoLog = false;
+  SaveBackup(s.app);
+  ASSERT_TRUE(s.HomeHas("\\BAKS\\EVENT.BK"));
+  Gather(s);
+  ASSERT_GT(s.app.lists.trackCount, 0);
+  ASSERT_GT(s.app.lists.allCount, 0);
+  WriteTrackHistory(s.app);  // Track Memory full
+  WriteBeaconLog(s.app);     // ALL list full
+  const std::string stamp = Left(s.app.lists.receiptStamp, 6);
+  EXPECT_FALSE(s.HomeHas("\\HSTS\\TK" + stamp + ".HST"));
+  EXPECT_FALSE(s.HomeHas("\\LOGS\\BL" + stamp + ".LOG"));
+}
+
+// History and log names carry the minute only: a second file of the same
+// minute goes after the first instead of replacing it.
+TEST(Backup, ASecondHistoryOrLogOfTheSameMinuteIsAddedToTheFirst) {
+  struct Case {
+    const char* folder;
+    const char* prefix;
+    const char* extension;
+    void (*write)(App&);
+    void (*refill)(StationLists&, const std::string&);
+  } cases[] = {
+      {"HSTS", "TK", ".HST", WriteTrackHistoryNow,
+       [](StationLists& l, const std::string& r) {
+         StoreRecord(l.track[1], r, kTrackWidth);
+         l.trackCount = 1;
+       }},
+      {"LOGS", "BL", ".LOG", WriteBeaconLogNow,
+       [](StationLists& l, const std::string& r) {
+         StoreRecord(l.all[1], r, kAllWidth);
+         l.allCount = 1;
+       }},
+  };
+  for (const Case& c : cases) {
+    Station s;
+    s.WriteHome(std::string("\\") + c.folder + "\\.keep", "");
+    Gather(s);
+    const std::string name = std::string("\\") + c.folder + "\\" + c.prefix +
+                             Left(s.app.lists.receiptStamp, 6) + c.extension;
+    c.write(s.app);
+    const std::string first = s.ReadHome(name);
+    ASSERT_NE(first.find("W1ABC"), std::string::npos) << c.folder;
+    const std::string later = "W7LATE    141031 later line";
+    c.refill(s.app.lists, later);
+    c.write(s.app);
+    EXPECT_EQ(s.ReadHome(name), first + later + "\r\n") << c.folder;
+  }
+}
+
+// A packet may carry a line feed; what follows it must not come back from
+// the files as records of their own (an outgoing message to transmit, a
+// station placed anywhere).
+TEST(Backup, ALineFeedHeardInAPacketStaysInsideItsRecord) {
+  Station s("EVENT{Enter}");
+  for (const char* folder : {"\\BAKS\\.keep", "\\HSTS\\.keep", "\\LOGS\\.keep"})
+    s.WriteHome(folder, "");
+  Gather(s);
+  DecodeLineAndPlot(s.app,
+                    "W5LF>TOKA:!3000.00N/09000.00W-mobile\ns,W9XYZ    :from the air{1\n"
+                    "p,FAKE      141030 !141030/1000.00N/01000.00W-x");
+  const StationLists before = s.app.lists;
+  SaveBackup(s.app);
+  const std::string stamp = Left(s.app.lists.receiptStamp, 6);
+  for (const std::string& name : {std::string("\\BAKS\\EVENT.BK"), "\\HSTS\\TK" + stamp + ".HST",
+                                  "\\LOGS\\BL" + stamp + ".LOG"}) {
+    const std::string text = s.ReadHome(name);
+    EXPECT_EQ(text.find("\ns,"), std::string::npos) << name;
+    EXPECT_EQ(text.find("\np,FAKE"), std::string::npos) << name;
+    EXPECT_EQ(text.find("\nFAKE"), std::string::npos) << name;
+  }
+  auto file = s.app.plat.files().open("BAKS\\EVENT.BK", FileMode::Read);
+  ASSERT_TRUE(file);
+  ReadBackup(s.app, *file, false);
+  EXPECT_EQ(s.app.msgs.outCount, 0) << "no message to transmit came from the packet";
+  EXPECT_EQ(s.app.lists.plistCount, before.plistCount);
+  EXPECT_EQ(s.app.lists.latestCount, before.latestCount);
+  for (int i = 1; i <= s.app.lists.plistCount; ++i)
+    EXPECT_NE(Left(s.app.lists.plist[i], 4), "FAKE") << i;
 }
 
 TEST(Backup, ADiskThatFillsDuringASaveKeepsThePreviousBackup) {

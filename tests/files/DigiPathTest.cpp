@@ -29,6 +29,18 @@ TEST(DigiPath, SavedUnderAKeyThePathComesBackWithThatKey) {
   EXPECT_EQ(s.tnc->written, "\x03UNPROTO TOKA VIA WIDE2-2,RELAY\rconv\r");
 }
 
+// A path saved while there was none switches the TNC to no digipeaters,
+// as the UNPROTO dialog does, instead of a "VIA" with nothing or "NONE".
+TEST(DigiPath, APathOfNoDigipeatersIsSentWithoutVia) {
+  for (const char* path : {"NONE", "none", "", "  "}) {
+    Station s("H");
+    s.app.settings.digiPaths[11] = std::string("H:") + path;
+    s.app.settings.unprotoPath = "RELAY";
+    DigiPathDialog(s.app);
+    EXPECT_EQ(s.tnc->written, "\x03UNPROTO TOKA\rconv\r") << "[" << path << "]";
+  }
+}
+
 TEST(DigiPath, AnEmptySlotOrNoAnswerLeavesThePathAndSaysSo) {
   for (const char* keys : {"S", "{Enter}"}) {
     Station s(keys);

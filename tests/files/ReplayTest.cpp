@@ -31,6 +31,12 @@ struct Replaying : Station {
     app.settings.mapLon = 76.8f;
     app.settings.mapRange = 64;
   }
+  // Track Memory holds the track, and the map shows its area.
+  void WithTrack() {
+    for (int i = 0; i < 3; ++i) StoreRecord(app.lists.track[i + 1], kTrack[i], kTrackWidth);
+    app.lists.trackCount = 3;
+    ShowMap(app);
+  }
 };
 
 // Index of the first kept frame whose bottom row starts with the text.
@@ -57,9 +63,7 @@ bool DrawnAt(const Station& s, const std::string& record) {
 
 TEST(Replay, TrackMemoryIsDrawnInOrderAndTheReplayEnds) {
   Replaying s("{Enter}");
-  for (int i = 0; i < 3; ++i) StoreRecord(s.app.lists.track[i + 1], kTrack[i], kTrackWidth);
-  s.app.lists.trackCount = 3;
-  ShowMap(s.app);
+  s.WithTrack();
   for (const std::string& r : kTrack) ASSERT_FALSE(DrawnAt(s, r));
 
   ReplayAllTracks(s.app);
@@ -76,14 +80,31 @@ TEST(Replay, TrackMemoryIsDrawnInOrderAndTheReplayEnds) {
 
 TEST(Replay, AFilterDrawsOnlyItsStationAndKeysChangeTheSpeed) {
   Replaying s("K2{Enter}S");
-  for (int i = 0; i < 3; ++i) StoreRecord(s.app.lists.track[i + 1], kTrack[i], kTrackWidth);
-  s.app.lists.trackCount = 3;
-  ShowMap(s.app);
+  s.WithTrack();
   ReplayAllTracks(s.app);
   EXPECT_EQ(FrameShowing(s, kTrack[0]), -1);
   EXPECT_GE(FrameShowing(s, kTrack[1]), 0);
   EXPECT_FALSE(DrawnAt(s, kTrack[2]));
   EXPECT_FLOAT_EQ(s.app.files.replayDelay, 1.6f) << "S: one record per 1.6 s";
+}
+
+TEST(Replay, PauseHoldsTheRecordAndItsBannerGoesWhenItResumes) {
+  Replaying s("{Enter}PP");
+  s.WithTrack();
+  ReplayAllTracks(s.app);
+  const auto& frames = s.platform.frames();
+  const auto paused = std::find_if(frames.begin(), frames.end(), [](const testing::Frame& f) {
+    return f.Row(1).substr(50).starts_with(" PAUSE!  Hit (P) to continue ");
+  });
+  ASSERT_NE(paused, frames.end());
+  EXPECT_TRUE(paused->Row(s.app.screen.textRows).starts_with(kTrack[0]));
+  const auto resumed = std::find_if(paused, frames.end(), [](const testing::Frame& f) {
+    return f.Row(1).substr(50).starts_with(" **** REPLAYING");
+  });
+  ASSERT_NE(resumed, frames.end());
+  EXPECT_EQ(resumed->Row(1).substr(50), Fit(" **** REPLAYING TRACKS *** ", 30))
+      << "nothing of the pause banner is left";
+  EXPECT_GE(FrameShowing(s, kTrack[2]), 0) << "the replay went on to the end";
 }
 
 TEST(Replay, AHistoryFileIsReplayedAndAMissingOneIsAnError) {
