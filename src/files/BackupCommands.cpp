@@ -5,6 +5,7 @@
 #include "control/Prompt.h"
 #include "files/FileErrors.h"
 #include "files/Files.h"
+#include "screens/ListFrame.h"
 #include "screens/ListScreens.h"
 #include "screens/Messages.h"
 
@@ -34,8 +35,8 @@ void BlankRow(App& app, int row) {
 void BoxBottomRows(App& app, int colour) {
   const int r = app.screen.textRows;
   const double h = app.screen.rowHeight;
-  app.plat.display().box(0, static_cast<int>((r - 2) * h), 639, static_cast<int>(r * h) - 1,
-                         colour, false);
+  app.plat.display().box(0, static_cast<int>((r - 2) * h), 639, static_cast<int>(r * h) - 1, colour,
+                         false);
 }
 
 // Step 2 of Save: the name the user confirms or types ("" never).
@@ -77,9 +78,8 @@ void SaveAs(App& app, const std::string& name) {
 
 void LoadBackup(App& app, bool append) {
   Display& d = app.plat.display();
-  d.cls();
+  ClearListScreen(app);
   app.screen.screenMode = "OTHR";
-  d.locate(1, 1);
   d.print("", true);
   for (const char* line : kLoadIntro) d.print(line, true);
   d.print("", true);

@@ -4,6 +4,7 @@
 #include "control/Commands.h"
 #include "control/Control.h"
 #include "control/Prompt.h"
+#include "screens/ListFrame.h"
 #include "tnc/Tnc.h"
 
 namespace toka {
@@ -16,7 +17,7 @@ constexpr int kTitleColour = 9;
 
 void ListPaths(App& app) {
   Display& d = app.plat.display();
-  d.cls();
+  ClearListScreen(app);
   app.screen.screenMode = "DIGipath";
   d.box(0, 0, 639, static_cast<int>(2.3 * app.screen.rowHeight), kTitleColour, true);
   d.locate(2, 3);

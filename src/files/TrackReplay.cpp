@@ -11,6 +11,7 @@
 #include "files/Files.h"
 #include "map/MapView.h"
 #include "map/Stations.h"
+#include "screens/ListFrame.h"
 
 namespace toka {
 
@@ -115,8 +116,10 @@ void Replay(App& app, const std::function<bool(std::string&)>& next) {
   Display& d = app.plat.display();
   const std::string filter =
       UCase(Trim(InputLine(app, "Enter one callsign to AUTOTRACK, or hit ENTER to see all")));
-  if (app.screen.screenMode != "MAP") ShowMap(app);
-  else ClearMenuRow(app);
+  if (app.screen.screenMode != "MAP")
+    ShowMap(app);
+  else
+    ClearMenuRow(app);
   const bool deadReckoning = app.settings.deadReckoning;
   app.settings.deadReckoning = false;
   app.files.replayPaused = false;
@@ -160,8 +163,7 @@ void ReplayAllTracks(App& app) {
 
 void ReplayTrackFile(App& app) {
   Display& d = app.plat.display();
-  d.cls();
-  d.locate(1, 1);
+  ClearListScreen(app);
   for (const char* line : kFileIntro) d.print(line, true);
   ListFilesOnScreen(app, "HSTS\\*.*");
   std::string name = UCase(Trim(InputLine(app, "Enter Filename desired")));

@@ -1,7 +1,7 @@
-// The help pages, the title, the pager and the telemetry page replace the
-// map like the list screens do: drawn on the text page, with the traffic
-// block gone, so that Space shows the map again and the message keys treat
-// the block as hidden.
+// The help pages, the title, the pager, the telemetry page and the file
+// lists of Load, Replay and the saved paths replace the map like the list
+// screens do: drawn on the text page, with the traffic block gone, so that
+// Space shows the map again and the message keys treat the block as hidden.
 #include "control/CommandHandoffs.h"
 #include "control/Commands.h"
 #include "control/Keys.h"
@@ -39,6 +39,8 @@ TEST_F(TextPagesTest, DrawnOnTheTextPageWithTheTrafficBlockHidden) {
       {"symbol chart", Ext(scan::kF1), "S"}, {"help for new users", Ext(scan::kF1), "Nx"},
       {"unproto help", Ext(scan::kF1), "D"}, {"document list", Ext(scan::kF1), "F END{Enter}"},
       {"telemetry", Ext(scan::kAltT), ""},
+      {"load backup", "F", "L{Enter}"},      {"replay file", "F", "R{Enter}"},
+      {"saved digipeater paths", "O", "DL"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
