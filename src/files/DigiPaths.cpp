@@ -51,7 +51,7 @@ void SelectPath(App& app, const std::string& key) {
     SendTnc(app, "\x03");
     PauseScaled(app, 0.1f);
     app.settings.unprotoPath = RTrim(Mid(app.settings.digiPaths[found], 3));
-    SendTnc(app, "UNPROTO TOKA VIA " + app.settings.unprotoPath + "\r");
+    SendTnc(app, UnprotoCommand("UNPROTO TOKA", app.settings.unprotoPath) + "\r");
     PauseScaled(app, 0.1f);
     SendTnc(app, "conv\r");
   } else {
@@ -65,11 +65,14 @@ void SelectPath(App& app, const std::string& key) {
 }  // namespace
 
 void DigiPathDialog(App& app) {
-  const std::string key = PromptKey(
-      app, "SELECT: N,E,S,W,1NE,2SE,3SW,4NW, Big, Dirct, Hf, Omni, Relay, (List,saVe)");
-  if (key == "V") SavePath(app);
-  else if (key == "L") ListPaths(app);
-  else SelectPath(app, key);
+  const std::string key =
+      PromptKey(app, "SELECT: N,E,S,W,1NE,2SE,3SW,4NW, Big, Dirct, Hf, Omni, Relay, (List,saVe)");
+  if (key == "V")
+    SavePath(app);
+  else if (key == "L")
+    ListPaths(app);
+  else
+    SelectPath(app, key);
 }
 
 }  // namespace toka

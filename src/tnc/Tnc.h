@@ -77,6 +77,9 @@ void DeviceTerminal(App& app);
 
 // --- TNC command control -------------------------------------------------------
 void InitialiseTnc(App& app);
+// destination + " VIA " + path; the destination alone when the path is
+// "NONE" (any case) or empty.
+std::string UnprotoCommand(const std::string& destination, const std::string& path);
 void ReadUnprotoPath(App& app);
 void UnprotoDialog(App& app);
 void NewPathDialog(App& app);

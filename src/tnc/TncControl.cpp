@@ -66,14 +66,18 @@ void PauseAfterPath(App& app, const std::string& path) {
 }
 
 void SendUnproto(App& app, const std::string& typed) {
-  if (UCase(typed) == "NONE")
-    SendTnc(app, "UNPROTO TOKA\r");
-  else
-    SendTnc(app, "UNPROTO TOKA VIA " + typed + "\r");
+  SendTnc(app, UnprotoCommand("UNPROTO TOKA", typed) + "\r");
   PauseAfterPath(app, typed);
 }
 
 }  // namespace
+
+std::string UnprotoCommand(const std::string& destination, const std::string& path) {
+  const std::string digis = Trim(path);
+  // "NONE" (or nothing) means no digipeaters; "VIA NONE" would name one.
+  if (digis.empty() || UCase(digis) == "NONE") return destination;
+  return destination + " VIA " + path;
+}
 
 void InitialiseTnc(App& app) {
   Settings& s = app.settings;
@@ -81,14 +85,14 @@ void InitialiseTnc(App& app) {
   if (s.hf) s.alias = "ECHO";
   if (app.tnc.tncPort) {
     TopRowNotice(app, " * Initializing TNC *", 14);
-    std::string destination = s.ignore ? "UN SPCL VIA " : "UN TOKA VIA ";
+    std::string destination = s.ignore ? "UN SPCL" : "UN TOKA";
     SendTnc(app, kCtrlC);
     PauseScaled(app, 0.04f);
     DialectCommands(app);
     for (const char* c : {"Echo off", "FLow off", "PACLen 128", "MSTamp off", "NEWmode off",
                           "MRPT ON", "HEA off", "DIGi on", "B E 0"})
       SendTncCommand(app, c);
-    SendTncCommand(app, destination + s.unprotoPath);
+    SendTncCommand(app, UnprotoCommand(destination, s.unprotoPath));
     SendTncCommand(app, "MYCALL " + OwnCall(app));
     BandCommands(app);
     SendTncCommand(app, "conv");
@@ -131,7 +135,7 @@ void UnprotoDialog(App& app) {
 }
 
 void LoadUnprotoPath(App& app, const std::string& path) {
-  SendTnc(app, "UNPROTO TOKA VIA " + path + "\r");
+  SendTnc(app, UnprotoCommand("UNPROTO TOKA", path) + "\r");
   app.settings.unprotoPath = path;
   PauseAfterPath(app, path);
 }
