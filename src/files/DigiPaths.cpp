@@ -65,14 +65,11 @@ void SelectPath(App& app, const std::string& key) {
 }  // namespace
 
 void DigiPathDialog(App& app) {
-  const std::string key =
-      PromptKey(app, "SELECT: N,E,S,W,1NE,2SE,3SW,4NW, Big, Dirct, Hf, Omni, Relay, (List,saVe)");
-  if (key == "V")
-    SavePath(app);
-  else if (key == "L")
-    ListPaths(app);
-  else
-    SelectPath(app, key);
+  const std::string key = PromptKey(
+      app, "SELECT: N,E,S,W,1NE,2SE,3SW,4NW, Big, Dirct, Hf, Omni, Relay, (List,saVe)");
+  if (key == "V") SavePath(app);
+  else if (key == "L") ListPaths(app);
+  else SelectPath(app, key);
 }
 
 }  // namespace toka
