@@ -16,6 +16,7 @@ constexpr Single kFixWait = 0.2f;
 constexpr Single kHspWindow = 2;
 constexpr Single kAltitudeFactor = 3.1f;  // metres to the altitude figure
 constexpr int kAltitudeOffset = 7;        // after the start of the E/W field
+constexpr int kMaxFieldPosition = 99;
 
 struct SentenceFix {
   std::string time, position, course, note, altitude;
@@ -35,6 +36,19 @@ bool SkipFields(App& app, std::string_view line, int& p, int n) {
     p = comma + 1;
   }
   return StepField(app, line, p);
+}
+
+// Moves p past the next "," at or after p into a field that may be empty.
+bool StepOpenField(std::string_view line, int& p) {
+  const int comma = InStr(line, ",", p < 1 ? 1 : p);
+  if (comma == 0 || comma >= kMaxFieldPosition) return false;
+  p = comma + 1;
+  return true;
+}
+
+// A receiver standing still leaves the course empty: no course is "000".
+std::string CourseDigits(std::string_view field) {
+  return field.empty() ? "000" : ThreeDigits(field);
 }
 
 void QueuePlot(App& app, int index, const std::string& record) {
@@ -115,8 +129,8 @@ bool DecodeRmc(App& app, const std::string& line, int& p, SentenceFix& f) {
   if (!SentencePosition(app, line, p, f.position)) return false;
   bool ok = StepField(app, line, p);
   const std::string speed = ThreeDigits(FieldAt(line, p));
-  ok = ok && StepField(app, line, p);
-  const std::string course = ThreeDigits(FieldAt(line, p));
+  ok = ok && StepOpenField(line, p);
+  const std::string course = CourseDigits(FieldAt(line, p));
   f.course = ok ? course + "/" + speed : "NUL/NUL";
   f.note = "/RMC Fix";
   app.dev.goodFix = true;
@@ -135,8 +149,8 @@ void DecodeVtg(App& app, const std::string& line, int s, const std::string& call
       Elapsed(now, l.pendingPlotTime) >= kVtgWindow)
     return;
   int p = s + 7;
-  bool ok = StepField(app, line, p);
-  const std::string course = ThreeDigits(FieldAt(line, p));
+  bool ok = StepOpenField(line, p);
+  const std::string course = CourseDigits(FieldAt(line, p));
   ok = ok && SkipFields(app, line, p, 4);
   const std::string speed = ThreeDigits(FieldAt(line, p));
   std::string& record = app.lists.workRecord;
