@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/TempDir.h"
 #include "tnc/Tnc.h"
 #include "tnc/TncTestSupport.h"
 
@@ -114,6 +115,39 @@ TEST(NmeaFix, SkipsStaleBytesAndStopsWhenFewRemain) {
   ReadNmeaFix(s.app);
   EXPECT_LT(s.device->waiting(), 40);
   EXPECT_EQ(s.app.lists.currentPList, 0);
+}
+
+// A receiver sends a burst every second while the device period runs; the
+// 1024-byte buffer fills within two seconds. The read must find a fix of the
+// last seconds, not one from just after the previous read.
+TEST(NmeaFix, ALongDevicePeriodStillReadsARecentFix) {
+  test::TempDir home;
+  std::string lines;
+  for (int t = 1; t <= 20; ++t) {
+    const std::string mm = ZeroPad(t, 2);
+    lines += "@" + std::to_string(t) + " $GPRMC,1200" + mm + ",A,38" + mm +
+             ".00,N,07702.00,W,0.0,0.0,010624,,\n";
+    for (int i = 0; i < 3; ++i)
+      lines += "@" + std::to_string(t) + " $GPGSV,3,1,09,01,19,319,41,02,17,093,40,04,09,049\n";
+  }
+  home.write("gps.txt", lines);
+  HeadlessPlatform::Options o;
+  o.home = home.path().string();
+  o.ports["COM2"] = "lines:" + home.file("gps.txt");
+  HeadlessPlatform platform(o);
+  App app(platform);
+  app.settings.gps = true;
+  app.settings.devicePort = "COM2:";
+  app.lists.plist[0] = std::string("N0CALL-9  ") + std::string(70, ' ');
+  OpenPorts(app);
+  ASSERT_TRUE(app.tnc.devicePort);
+  for (int i = 0; i < 41; ++i) {
+    platform.clock().sleep(0.5);
+    app.tnc.devicePort->waiting();  // every main-loop pass looks at the port
+  }
+  ReadNmeaFix(app);
+  const int minute = static_cast<int>(Val(Mid(app.lists.plist[0], 28, 2)));
+  EXPECT_GE(minute, 17) << app.lists.plist[0];
 }
 
 }  // namespace
