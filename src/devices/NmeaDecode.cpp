@@ -20,6 +20,7 @@ constexpr int kMaxFieldPosition = 99;
 
 struct SentenceFix {
   std::string time, position, course, note, altitude;
+  bool own = false;  // from the station's own receiver: may set the PC clock
 };
 
 std::string_view FieldAt(std::string_view line, int p) {
@@ -88,7 +89,7 @@ bool DecodeGga(App& app, const std::string& line, int& p, SentenceFix& f) {
     const std::string body = Mid(line, InStr(line, ",", p) + 1);
     FramedText(app, app.screen.textRows - 1, 1, Fit(" GGA DATA:  " + body, 80), 15);
   }
-  f.time = SentenceTime(app, line, p);
+  f.time = SentenceTime(app, line, p, f.own);
   if (!SentencePosition(app, line, p, f.position)) {
     f.note = "/Bad LL";
     return false;
@@ -124,7 +125,7 @@ bool DecodeGll(App& app, const std::string& line, int s, int& p, SentenceFix& f)
 
 bool DecodeRmc(App& app, const std::string& line, int& p, SentenceFix& f) {
   app.dev.nmeaDecoded = true;
-  f.time = SentenceTime(app, line, p);
+  f.time = SentenceTime(app, line, p, f.own);
   if (!StepField(app, line, p) || At(line, p) == 'V') return false;
   if (!SentencePosition(app, line, p, f.position)) return false;
   bool ok = StepField(app, line, p);
@@ -210,7 +211,9 @@ bool DecodeSentence(App& app, const std::string& line, SentenceSource from,
   const std::string type = Mid(line, s + 4, 3);
   if (from.second) app.lists.packetTag = type + ":";
   int p = s + 7;
+  const bool ownReceiver = s == 0 && !from.second;
   SentenceFix f;
+  f.own = ownReceiver;
   bool made = false;
   if (type == "GGA")
     made = DecodeGga(app, line, p, f);
@@ -223,7 +226,6 @@ bool DecodeSentence(App& app, const std::string& line, SentenceSource from,
   else
     return false;
   if (made) StoreFix(app, type, s, callField, f);
-  const bool ownReceiver = s == 0 && !from.second;
   if (ownReceiver && type != "VTG") app.loop.lastDeviceService = S(app.plat.clock().timer());
   const bool goodFix = app.dev.goodFix;
   if (ownReceiver && app.settings.hsp) HspSwitchBack(app);

@@ -199,9 +199,14 @@ TEST(NmeaDecode, TimeStampsAndClockLock) {
     Own(s, Sentence("GPGGA," + hhmm + "56,3854.1234,N,07702.5678,W,1,08,0.9,123.4,M,46.9,M,,"));
     EXPECT_EQ(Mid(s.app.lists.workRecord, 11, 15), c.receipt + c.time) << c.name;
   }
-  // Timesync: the clock keeps its hour and takes the minutes and seconds, once.
+  // Timesync: the clock keeps its hour and takes the minutes and seconds, once,
+  // from the own receiver; another station's GPS packet leaves it alone.
   Station s;
   WaitGpsTimeSync(s.app);
+  EXPECT_TRUE(TimesyncWaiting(s.app));
+  DecodeLineAndPlot(s.app,
+                    "W1AW>GPS:" + Sentence("GPRMC,084700,A,4916.45,N,12311.12,W,0,0,191194,,"));
+  EXPECT_EQ(Left(s.platform.clock().time(), 5), "12:00");
   EXPECT_TRUE(TimesyncWaiting(s.app));
   Own(s, Sentence("GPRMC,083456,A,4916.45,N,12311.12,W,000.5,054.7,191194,,"));
   EXPECT_EQ(s.platform.clock().time(), "12:34:56");
