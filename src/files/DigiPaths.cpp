@@ -51,7 +51,7 @@ void SelectPath(App& app, const std::string& key) {
     SendTnc(app, "\x03");
     PauseScaled(app, 0.1f);
     app.settings.unprotoPath = RTrim(Mid(app.settings.digiPaths[found], 3));
-    SendTnc(app, UnprotoCommand("UNPROTO TOKA", app.settings.unprotoPath) + "\r");
+    SendTnc(app, UnprotoCommand("UNPROTO", app.settings, app.settings.unprotoPath) + "\r");
     PauseScaled(app, 0.1f);
     SendTnc(app, "conv\r");
   } else {

@@ -31,10 +31,16 @@ TEST(ReadUnprotoPath, TakesThePathAfterTokaVia) {
     EXPECT_EQ(s.app.settings.unprotoPath, c.path) << c.answer;
     EXPECT_EQ(s.tnc->written(), "UN \r");
   }
+  // In IGNORE mode the TNC answers with its destination SPCL.
+  Station s;
+  s.app.settings.ignore = true;
+  s.tnc->arrive("UNPROTO SPCL VIA WIDE2-2\r", 0.05);
+  ReadUnprotoPath(s.app);
+  EXPECT_EQ(s.app.settings.unprotoPath, "WIDE2-2");
 }
 
-// "NONE" is no digipeater at all: "VIA NONE" would make every packet ask
-// for a digipeater of that name.
+// "NONE" is no digipeater at all ("VIA NONE" would make every packet ask
+// for a digipeater of that name), and IGNORE mode keeps SPCL.
 TEST(UnprotoCommand, NoDigipeatersSendsTheDestinationAlone) {
   struct Case {
     const char* name;
@@ -51,6 +57,9 @@ TEST(UnprotoCommand, NoDigipeatersSendsTheDestinationAlone) {
       {"new path with digis", false, false, "RELAY", "WIDE2-2{Enter}",
        "UNPROTO TOKA VIA WIDE2-2\r"},
       {"saved path", true, false, "NONE", "saved", "UNPROTO TOKA\r"},
+      {"ignore keeps its destination", false, true, "RELAY", "WIDE2-2{Enter}",
+       "UNPROTO SPCL VIA WIDE2-2\r"},
+      {"ignore, saved path", false, true, "RELAY", "saved", "UNPROTO SPCL\r"},
   };
   for (const auto& c : cases) {
     const std::string keys = c.keys;
