@@ -51,6 +51,10 @@ void ReadNmeaFix(App& app) {
       fix = DecodeNmeaFix(app, line, Left(app.lists.plist[0], 10));
     }
   }
+  // The read counts as the device's service even when nothing in it could
+  // be decoded: a receiver sending binary or at the wrong baud rate would
+  // otherwise be read, and the housekeeping run after it, on every pass.
+  app.loop.lastDeviceService = S(app.plat.clock().timer());
 }
 
 void HspStep(App& app) {
