@@ -41,6 +41,9 @@ void ReadNmeaFix(App& app) {
   TopRowNotice(app, " Getting NMEA fix... ", 10);
   if (SerialPort* port = app.tnc.devicePort.get()) {
     while (port->waiting() > kStaleLimit) port->read(kStaleStep);
+    // A good fix is a fix of this read: what an earlier read or another
+    // station's GPS packet left in the decoder's flags does not count.
+    ClearNmeaFlags(app);
     bool fix = false;
     double start = app.plat.clock().timer();
     while (!fix && Since(app, start) <= kNmeaReadLimit && port->waiting() >= kNmeaMinWaiting &&
@@ -64,6 +67,7 @@ void HspStep(App& app) {
   double now = app.plat.clock().timer();
   if (dtrHigh && Since(app, app.loop.lastDeviceService) > app.settings.devicePeriod) {
     TopRowNotice(app, " Toggling for NMEA...", 10);
+    ClearNmeaFlags(app);
     port->setDtr(false);
     app.tnc.hspSwitchTime = now;
   }
