@@ -53,11 +53,13 @@ bool DecodeNmeaFix(App& app, const std::string& line, const std::string& callFie
   if (dollar == std::string::npos) return false;
   const bool fix = DecodeSentence(app, line.substr(dollar), SentenceSource{}, callField);
   PlotGpsRequests(app);
-  if (fix) {
-    app.dev.goodFix = false;
-    app.dev.nmeaDecoded = false;
-  }
+  if (fix) ClearNmeaFlags(app);
   return fix;
+}
+
+void ClearNmeaFlags(App& app) {
+  app.dev.goodFix = false;
+  app.dev.nmeaDecoded = false;
 }
 
 void ClearGpsPlotRequests(App& app) {

@@ -37,8 +37,9 @@ bool ChecksumOk(std::string_view line, int dollar);
 bool StepField(App& app, std::string_view line, int& p);
 
 // "@", day, hhmm, "z" from the time field after p (which it steps to), or
-// "*******/" when the step fails. Runs the one-shot clock lock.
-std::string SentenceTime(App& app, std::string_view line, int& p);
+// "*******/" when the step fails. Runs the one-shot clock lock when the
+// sentence came from the station's own receiver (lockClock).
+std::string SentenceTime(App& app, std::string_view line, int& p, bool lockClock);
 
 // Latitude (7), hemisphere, "/", longitude (8), hemisphere from the four
 // fields after p. False, with " BAD NMEA L/L: " on the top row, when a step

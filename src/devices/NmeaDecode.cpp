@@ -16,9 +16,11 @@ constexpr Single kFixWait = 0.2f;
 constexpr Single kHspWindow = 2;
 constexpr Single kAltitudeFactor = 3.1f;  // metres to the altitude figure
 constexpr int kAltitudeOffset = 7;        // after the start of the E/W field
+constexpr int kMaxFieldPosition = 99;
 
 struct SentenceFix {
   std::string time, position, course, note, altitude;
+  bool own = false;  // from the station's own receiver: may set the PC clock
 };
 
 std::string_view FieldAt(std::string_view line, int p) {
@@ -35,6 +37,19 @@ bool SkipFields(App& app, std::string_view line, int& p, int n) {
     p = comma + 1;
   }
   return StepField(app, line, p);
+}
+
+// Moves p past the next "," at or after p into a field that may be empty.
+bool StepOpenField(std::string_view line, int& p) {
+  const int comma = InStr(line, ",", p < 1 ? 1 : p);
+  if (comma == 0 || comma >= kMaxFieldPosition) return false;
+  p = comma + 1;
+  return true;
+}
+
+// A receiver standing still leaves the course empty: no course is "000".
+std::string CourseDigits(std::string_view field) {
+  return field.empty() ? "000" : ThreeDigits(field);
 }
 
 void QueuePlot(App& app, int index, const std::string& record) {
@@ -74,7 +89,7 @@ bool DecodeGga(App& app, const std::string& line, int& p, SentenceFix& f) {
     const std::string body = Mid(line, InStr(line, ",", p) + 1);
     FramedText(app, app.screen.textRows - 1, 1, Fit(" GGA DATA:  " + body, 80), 15);
   }
-  f.time = SentenceTime(app, line, p);
+  f.time = SentenceTime(app, line, p, f.own);
   if (!SentencePosition(app, line, p, f.position)) {
     f.note = "/Bad LL";
     return false;
@@ -110,13 +125,13 @@ bool DecodeGll(App& app, const std::string& line, int s, int& p, SentenceFix& f)
 
 bool DecodeRmc(App& app, const std::string& line, int& p, SentenceFix& f) {
   app.dev.nmeaDecoded = true;
-  f.time = SentenceTime(app, line, p);
+  f.time = SentenceTime(app, line, p, f.own);
   if (!StepField(app, line, p) || At(line, p) == 'V') return false;
   if (!SentencePosition(app, line, p, f.position)) return false;
   bool ok = StepField(app, line, p);
   const std::string speed = ThreeDigits(FieldAt(line, p));
-  ok = ok && StepField(app, line, p);
-  const std::string course = ThreeDigits(FieldAt(line, p));
+  ok = ok && StepOpenField(line, p);
+  const std::string course = CourseDigits(FieldAt(line, p));
   f.course = ok ? course + "/" + speed : "NUL/NUL";
   f.note = "/RMC Fix";
   app.dev.goodFix = true;
@@ -135,8 +150,8 @@ void DecodeVtg(App& app, const std::string& line, int s, const std::string& call
       Elapsed(now, l.pendingPlotTime) >= kVtgWindow)
     return;
   int p = s + 7;
-  bool ok = StepField(app, line, p);
-  const std::string course = ThreeDigits(FieldAt(line, p));
+  bool ok = StepOpenField(line, p);
+  const std::string course = CourseDigits(FieldAt(line, p));
   ok = ok && SkipFields(app, line, p, 4);
   const std::string speed = ThreeDigits(FieldAt(line, p));
   std::string& record = app.lists.workRecord;
@@ -196,7 +211,9 @@ bool DecodeSentence(App& app, const std::string& line, SentenceSource from,
   const std::string type = Mid(line, s + 4, 3);
   if (from.second) app.lists.packetTag = type + ":";
   int p = s + 7;
+  const bool ownReceiver = s == 0 && !from.second;
   SentenceFix f;
+  f.own = ownReceiver;
   bool made = false;
   if (type == "GGA")
     made = DecodeGga(app, line, p, f);
@@ -209,7 +226,6 @@ bool DecodeSentence(App& app, const std::string& line, SentenceSource from,
   else
     return false;
   if (made) StoreFix(app, type, s, callField, f);
-  const bool ownReceiver = s == 0 && !from.second;
   if (ownReceiver && type != "VTG") app.loop.lastDeviceService = S(app.plat.clock().timer());
   const bool goodFix = app.dev.goodFix;
   if (ownReceiver && app.settings.hsp) HspSwitchBack(app);

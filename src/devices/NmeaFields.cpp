@@ -80,10 +80,10 @@ bool StepField(App& app, std::string_view line, int& p) {
   return ok;
 }
 
-std::string SentenceTime(App& app, std::string_view line, int& p) {
+std::string SentenceTime(App& app, std::string_view line, int& p, bool lockClock) {
   if (!StepField(app, line, p)) return "*******/";
   const std::string_view time = FieldAt(line, p);
-  LockClockMinutes(app, time);
+  if (lockClock) LockClockMinutes(app, time);
   return "@" + StampDay(app, time) + Fit(time.substr(0, 4), 4) + "z";
 }
 

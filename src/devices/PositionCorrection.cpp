@@ -18,7 +18,8 @@ constexpr int kMarkX = 139, kMarkY = 28;
 
 void WarnLargeError(App& app, DevicesState& d) {
   FramedText(app, 1, 21, " WARNING!  GPS err > 100 YDS", 14);
-  for (int i = 0; i < 3; ++i) app.plat.sound().tone(1000, 2);
+  if (!app.settings.beepsOff)
+    for (int i = 0; i < 3; ++i) app.plat.sound().tone(1000, 2);
   if (std::fabs(d.latCorrection) > kResetDegrees) d.latCorrection = 0;
   if (std::fabs(d.lonCorrection) > kResetDegrees) d.lonCorrection = 0;
 }

@@ -51,12 +51,8 @@ void SelectPath(App& app, const std::string& key) {
   if (found) {
     SendTnc(app, "\x03");
     PauseScaled(app, 0.1f);
-    const std::string path = RTrim(Mid(app.settings.digiPaths[found], 3));
-    app.settings.unprotoPath = path;
-    // A path saved while there was none ("NONE", or empty as the TNC
-    // reports it) goes without digipeaters, as in the UNPROTO dialog.
-    const bool direct = Trim(path).empty() || UCase(Trim(path)) == "NONE";
-    SendTnc(app, direct ? "UNPROTO TOKA\r" : "UNPROTO TOKA VIA " + path + "\r");
+    app.settings.unprotoPath = RTrim(Mid(app.settings.digiPaths[found], 3));
+    SendTnc(app, UnprotoCommand("UNPROTO", app.settings, app.settings.unprotoPath) + "\r");
     PauseScaled(app, 0.1f);
     SendTnc(app, "conv\r");
   } else {

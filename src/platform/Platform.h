@@ -112,6 +112,10 @@ class SerialPort {
   virtual void setRts(bool on) = 0;
   // True once after bytes were lost because the receive buffer was full.
   virtual bool takeOverflow() = 0;
+  // From now on a full receive buffer loses its oldest bytes rather than the
+  // new ones: for a device whose latest reading is what counts (a GPS read
+  // every 30 s would otherwise find only what it sent 28 s before).
+  virtual void keepNewest() {}
   // False while the device behind the port is away (hung up, unplugged, the
   // connection dropped); such a port keeps trying to get it back by itself.
   virtual bool attached() { return true; }

@@ -41,6 +41,9 @@ void ReadNmeaFix(App& app) {
   TopRowNotice(app, " Getting NMEA fix... ", 10);
   if (SerialPort* port = app.tnc.devicePort.get()) {
     while (port->waiting() > kStaleLimit) port->read(kStaleStep);
+    // A good fix is a fix of this read: what an earlier read or another
+    // station's GPS packet left in the decoder's flags does not count.
+    ClearNmeaFlags(app);
     bool fix = false;
     double start = app.plat.clock().timer();
     while (!fix && Since(app, start) <= kNmeaReadLimit && port->waiting() >= kNmeaMinWaiting &&
@@ -51,6 +54,10 @@ void ReadNmeaFix(App& app) {
       fix = DecodeNmeaFix(app, line, Left(app.lists.plist[0], 10));
     }
   }
+  // The read counts as the device's service even when nothing in it could
+  // be decoded: a receiver sending binary or at the wrong baud rate would
+  // otherwise be read, and the housekeeping run after it, on every pass.
+  app.loop.lastDeviceService = S(app.plat.clock().timer());
 }
 
 void HspStep(App& app) {
@@ -60,6 +67,7 @@ void HspStep(App& app) {
   double now = app.plat.clock().timer();
   if (dtrHigh && Since(app, app.loop.lastDeviceService) > app.settings.devicePeriod) {
     TopRowNotice(app, " Toggling for NMEA...", 10);
+    ClearNmeaFlags(app);
     port->setDtr(false);
     app.tnc.hspSwitchTime = now;
   }

@@ -69,9 +69,12 @@ void OpenPorts(App& app) {
     app.tnc.tncPort = OpenOne(app, s.tncPort, s.tncBaud, kTncReceiveBuffer, app.tnc.tncAway);
   }
   if (s.baud600) s.deviceBaud = "600";
-  if (AnyDevice(s) && s.devicePort != "NONE")
+  if (AnyDevice(s) && s.devicePort != "NONE") {
     app.tnc.devicePort =
         OpenOne(app, s.devicePort, s.deviceBaud, kDeviceReceiveBuffer, app.tnc.deviceAway);
+    // A GPS, weather station or DF unit is read for its latest data.
+    if (app.tnc.devicePort) app.tnc.devicePort->keepNewest();
+  }
 }
 
 void ClosePorts(App& app) {

@@ -31,6 +31,7 @@ void ShowReceived(Display& d, std::string_view text) {
 }
 
 void ConnectTones(App& app) {
+  if (app.settings.beepsOff) return;
   Sound& s = app.plat.sound();
   for (int i = 0; i < 3; ++i)
     for (double hz : {200.0, 700.0, 1500.0}) s.tone(hz, 3);

@@ -10,6 +10,7 @@
 namespace toka {
 
 struct App;
+struct Settings;
 
 // --- ports -------------------------------------------------------------------
 // Opens the TNC port and the device port as the settings ask; a port with
@@ -77,6 +78,12 @@ void DeviceTerminal(App& app);
 
 // --- TNC command control -------------------------------------------------------
 void InitialiseTnc(App& app);
+// The destination of every packet: "TOKA", or "SPCL" in IGNORE mode, which
+// every path change keeps.
+std::string UnprotoDestination(const Settings& s);
+// verb + " " + destination + " VIA " + path; without " VIA " and the path
+// when the path is "NONE" (any case) or empty.
+std::string UnprotoCommand(const std::string& verb, const Settings& s, const std::string& path);
 void ReadUnprotoPath(App& app);
 void UnprotoDialog(App& app);
 void NewPathDialog(App& app);

@@ -66,14 +66,23 @@ void PauseAfterPath(App& app, const std::string& path) {
 }
 
 void SendUnproto(App& app, const std::string& typed) {
-  if (UCase(typed) == "NONE")
-    SendTnc(app, "UNPROTO TOKA\r");
-  else
-    SendTnc(app, "UNPROTO TOKA VIA " + typed + "\r");
+  SendTnc(app, UnprotoCommand("UNPROTO", app.settings, typed) + "\r");
   PauseAfterPath(app, typed);
 }
 
 }  // namespace
+
+std::string UnprotoDestination(const Settings& s) {
+  return s.ignore ? "SPCL" : "TOKA";
+}
+
+std::string UnprotoCommand(const std::string& verb, const Settings& s, const std::string& path) {
+  const std::string command = verb + " " + UnprotoDestination(s);
+  const std::string digis = Trim(path);
+  // "NONE" (or nothing) means no digipeaters; "VIA NONE" would name one.
+  if (digis.empty() || UCase(digis) == "NONE") return command;
+  return command + " VIA " + path;
+}
 
 void InitialiseTnc(App& app) {
   Settings& s = app.settings;
@@ -81,14 +90,13 @@ void InitialiseTnc(App& app) {
   if (s.hf) s.alias = "ECHO";
   if (app.tnc.tncPort) {
     TopRowNotice(app, " * Initializing TNC *", 14);
-    std::string destination = s.ignore ? "UN SPCL VIA " : "UN TOKA VIA ";
     SendTnc(app, kCtrlC);
     PauseScaled(app, 0.04f);
     DialectCommands(app);
     for (const char* c : {"Echo off", "FLow off", "PACLen 128", "MSTamp off", "NEWmode off",
                           "MRPT ON", "HEA off", "DIGi on", "B E 0"})
       SendTncCommand(app, c);
-    SendTncCommand(app, destination + s.unprotoPath);
+    SendTncCommand(app, UnprotoCommand("UN", s, s.unprotoPath));
     SendTncCommand(app, "MYCALL " + OwnCall(app));
     BandCommands(app);
     SendTncCommand(app, "conv");
@@ -108,7 +116,7 @@ void ReadUnprotoPath(App& app) {
   do {
     line = ReadTncLine(app, S(1 - Since(app, start)));
   } while (line.empty() && Since(app, start) < 1);
-  int at = InStr(UCase(line), "TOKA", 4);
+  int at = InStr(UCase(line), UnprotoDestination(app.settings), 4);
   // No answer naming the destination leaves the path as it was.
   if (at == 0) return;
   app.settings.unprotoPath = RTrim(Mid(line, at + 9));
@@ -131,7 +139,7 @@ void UnprotoDialog(App& app) {
 }
 
 void LoadUnprotoPath(App& app, const std::string& path) {
-  SendTnc(app, "UNPROTO TOKA VIA " + path + "\r");
+  SendTnc(app, UnprotoCommand("UNPROTO", app.settings, path) + "\r");
   app.settings.unprotoPath = path;
   PauseAfterPath(app, path);
 }

@@ -13,6 +13,9 @@ struct App;
 // One NMEA sentence from the device port for the station with this call
 // field (the own station is current); true when it gave a good fix.
 bool DecodeNmeaFix(App& app, const std::string& line, const std::string& callField);
+// Forgets that a sentence was decoded and that a good fix was seen: the
+// start of an own receiver's read.
+void ClearNmeaFlags(App& app);
 // The two plot requests the GPS decoder may leave while a line is decoded:
 // cleared before each line, carried out after it.
 void ClearGpsPlotRequests(App& app);

@@ -80,5 +80,28 @@ TEST(Captures, BinaryReceiverOutputMovesNothing) {
   EXPECT_LT(s.device->waiting(), 41);  // read and dropped, not left to pile up
 }
 
+// A receiver that sends nothing decodable (binary, or the wrong baud rate)
+// is still read only once per device period, and the housekeeping that
+// follows each read keeps its 5 s.
+TEST(Captures, UndecodableOutputIsReadOncePerDevicePeriod) {
+  Station s;
+  s.app.settings.gps = true;
+  s.app.settings.devicePeriod = 30;
+  const std::string capture = ReadCapture("bu303-moving.log");
+  double at = 0;
+  for (int round = 0; round < 2; ++round)
+    for (std::size_t i = 0; i < capture.size(); i += 80, at += 0.17)
+      s.device->arrive(capture.substr(i, 80), at);
+  int housekeeping = 0;
+  Single last = s.app.loop.lastHousekeeping;
+  const double end = s.platform.elapsed() + at;
+  while (s.platform.elapsed() < end) {
+    MainLoopPass(s.app);
+    if (s.app.loop.lastHousekeeping != last) ++housekeeping;
+    last = s.app.loop.lastHousekeeping;
+  }
+  EXPECT_LE(housekeeping, static_cast<int>(at / 5) + 2) << "over " << at << " s";
+}
+
 }  // namespace
 }  // namespace toka

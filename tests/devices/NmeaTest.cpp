@@ -56,9 +56,11 @@ TEST(NmeaDecode, OwnSentencesIntoRecords) {
       {"RMC is recorded at once",
        Sentence("GPRMC,225446,A,4916.45,N,12311.12,W,000.5,054.7,191194,,"), false,
        "4916.45N/12311.12W", "054/000", "/TOKA/RMC Fix"},
-      {"RMC of today: short numbers, no course",
+      {"RMC of today: short numbers, no course while standing still",
        Sentence("GNRMC,000941.00,A,4404.13387,N,12118.85628,W,12.029,,100117,,,A"), false,
-       "4404.13N/12118.85W", "NUL/NUL", "/TOKA/RMC Fix"},
+       "4404.13N/12118.85W", "000/012", "/TOKA/RMC Fix"},
+      {"RMC without a speed", Sentence("GNRMC,000941.00,A,4404.13387,N,12118.85628,W,,,100117"),
+       false, "4404.13N/12118.85W", "NUL/NUL", "/TOKA/RMC Fix"},
       {"sentence without a checksum", "$GPGLL,4916.45,N,12311.12,W,225444,A", true,
        "4916.45N/12311.12W", "GLL/NUL", "/TOKA/Last NMEA fix"},
   };
@@ -120,7 +122,10 @@ TEST(NmeaDecode, VtgWithinThreeSecondsCompletesTheFix) {
   } cases[] = {
       {"VTG 1 s after the GGA", vtg, 1, "054/012"},
       {"VTG of today: no magnetic course, no leading zeros", vtgToday, 1, "054/012"},
-      {"VTG without a course", Sentence("GNVTG,,T,,M,0.029,N,0.053,K,A"), 1, "VTG/ERR"},
+      {"VTG without a course while standing still", Sentence("GNVTG,,T,,M,0.029,N,0.053,K,A"), 1,
+       "000/000"},
+      {"VTG without a speed", Sentence("GNVTG,054.7,T,,M,,N,,K,N"), 1, "VTG/ERR"},
+      {"VTG cut short", Sentence("GPVTG,054.7,T"), 1, "VTG/ERR"},
       {"VTG 3.5 s after the GGA", vtg, 3.5, ""},
   };
   for (const auto& c : cases) {
@@ -194,9 +199,14 @@ TEST(NmeaDecode, TimeStampsAndClockLock) {
     Own(s, Sentence("GPGGA," + hhmm + "56,3854.1234,N,07702.5678,W,1,08,0.9,123.4,M,46.9,M,,"));
     EXPECT_EQ(Mid(s.app.lists.workRecord, 11, 15), c.receipt + c.time) << c.name;
   }
-  // Timesync: the clock keeps its hour and takes the minutes and seconds, once.
+  // Timesync: the clock keeps its hour and takes the minutes and seconds, once,
+  // from the own receiver; another station's GPS packet leaves it alone.
   Station s;
   WaitGpsTimeSync(s.app);
+  EXPECT_TRUE(TimesyncWaiting(s.app));
+  DecodeLineAndPlot(s.app,
+                    "W1AW>GPS:" + Sentence("GPRMC,084700,A,4916.45,N,12311.12,W,0,0,191194,,"));
+  EXPECT_EQ(Left(s.platform.clock().time(), 5), "12:00");
   EXPECT_TRUE(TimesyncWaiting(s.app));
   Own(s, Sentence("GPRMC,083456,A,4916.45,N,12311.12,W,000.5,054.7,191194,,"));
   EXPECT_EQ(s.platform.clock().time(), "12:34:56");

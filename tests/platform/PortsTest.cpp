@@ -3,13 +3,12 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "support/Peers.h"
-#include "support/TempDir.h"
 #include "platform/common/FdPort.h"
 #include "platform/common/LinesPort.h"
 #include "platform/common/PortSet.h"
 #include "platform/common/TxLog.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/Peers.h"
 #include "support/TempDir.h"
 
 namespace toka {
@@ -42,25 +41,38 @@ TEST(Ports, PtyCarriesBytesBothWays) {
 }
 
 TEST(Ports, ReceiveBufferKeepsWhatFitsAndReportsOverflowOnce) {
-  auto fds = std::make_shared<PortFds>();
-  std::string error, slaveName;
-  auto port = OpenPtyPort("COM1", 2048, fds, error, &slaveName);
-  ASSERT_NE(port, nullptr) << error;
-  int slave = open(slaveName.c_str(), O_RDWR | O_NOCTTY);
-  ASSERT_GE(slave, 0);
   std::string bytes;
   for (int i = 0; i < 3000; ++i) bytes += static_cast<char>('A' + i % 26);
-  ASSERT_EQ(write(slave, bytes.data(), bytes.size()), 3000);
-  tcdrain(slave);
-  int waiting = 0;
-  for (int i = 0; i < 200 && waiting < 2048; ++i, usleep(5000)) waiting = port->waiting();
-  usleep(50000);
-  EXPECT_EQ(port->waiting(), 2048);
-  EXPECT_TRUE(port->takeOverflow());
-  EXPECT_FALSE(port->takeOverflow());
-  EXPECT_EQ(port->readAll(), bytes.substr(0, 2048));
-  EXPECT_EQ(port->waiting(), 0);
-  close(slave);
+  struct Case {
+    bool keepNewest;
+    std::string kept;
+  } cases[] = {{false, bytes.substr(0, 2048)}, {true, bytes.substr(3000 - 2048)}};
+  for (const auto& c : cases) {
+    auto fds = std::make_shared<PortFds>();
+    std::string error, slaveName;
+    auto port = OpenPtyPort("COM1", 2048, fds, error, &slaveName);
+    ASSERT_NE(port, nullptr) << error;
+    if (c.keepNewest) port->keepNewest();
+    int slave = open(slaveName.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(slave, 0);
+    // In pieces, with the port looking between them as the main loop does.
+    for (std::size_t at = 0; at < bytes.size(); at += 500) {
+      const std::string piece = bytes.substr(at, 500);
+      ASSERT_EQ(write(slave, piece.data(), piece.size()), static_cast<ssize_t>(piece.size()));
+      tcdrain(slave);
+      usleep(20000);
+      port->waiting();
+    }
+    int waiting = 0;
+    for (int i = 0; i < 200 && waiting < 2048; ++i, usleep(5000)) waiting = port->waiting();
+    usleep(50000);
+    EXPECT_EQ(port->waiting(), 2048) << c.keepNewest;
+    EXPECT_TRUE(port->takeOverflow()) << c.keepNewest;
+    EXPECT_FALSE(port->takeOverflow()) << c.keepNewest;
+    EXPECT_EQ(port->readAll(), c.kept) << c.keepNewest;
+    EXPECT_EQ(port->waiting(), 0) << c.keepNewest;
+    close(slave);
+  }
 }
 
 TEST(Ports, LinesArriveOnTheirTimeline) {

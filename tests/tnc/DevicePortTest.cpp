@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "decode/MonitorLine.h"
+#include "devices/NmeaTestSupport.h"
+#include "support/TempDir.h"
 #include "tnc/Tnc.h"
 #include "tnc/TncTestSupport.h"
 
@@ -114,6 +117,70 @@ TEST(NmeaFix, SkipsStaleBytesAndStopsWhenFewRemain) {
   ReadNmeaFix(s.app);
   EXPECT_LT(s.device->waiting(), 40);
   EXPECT_EQ(s.app.lists.currentPList, 0);
+}
+
+// A receiver sends a burst every second while the device period runs; the
+// 1024-byte buffer fills within two seconds. The read must find a fix of the
+// last seconds, not one from just after the previous read.
+TEST(NmeaFix, ALongDevicePeriodStillReadsARecentFix) {
+  test::TempDir home;
+  std::string lines;
+  for (int t = 1; t <= 20; ++t) {
+    const std::string mm = ZeroPad(t, 2);
+    lines += "@" + std::to_string(t) + " $GPRMC,1200" + mm + ",A,38" + mm +
+             ".00,N,07702.00,W,0.0,0.0,010624,,\n";
+    for (int i = 0; i < 3; ++i)
+      lines += "@" + std::to_string(t) + " $GPGSV,3,1,09,01,19,319,41,02,17,093,40,04,09,049\n";
+  }
+  home.write("gps.txt", lines);
+  HeadlessPlatform::Options o;
+  o.home = home.path().string();
+  o.ports["COM2"] = "lines:" + home.file("gps.txt");
+  HeadlessPlatform platform(o);
+  App app(platform);
+  app.settings.gps = true;
+  app.settings.devicePort = "COM2:";
+  app.lists.plist[0] = std::string("N0CALL-9  ") + std::string(70, ' ');
+  OpenPorts(app);
+  ASSERT_TRUE(app.tnc.devicePort);
+  for (int i = 0; i < 41; ++i) {
+    platform.clock().sleep(0.5);
+    app.tnc.devicePort->waiting();  // every main-loop pass looks at the port
+  }
+  ReadNmeaFix(app);
+  const int minute = static_cast<int>(Val(Mid(app.lists.plist[0], 28, 2)));
+  EXPECT_GE(minute, 17) << app.lists.plist[0];
+}
+
+// A read ends early only on a fix of its own: a GGA that ended the last read,
+// or another station's GPS packet, must not let the first VTG of this read
+// count as a good fix before the new position was read.
+TEST(NmeaFix, AGoodFixIsAFixOfThisRead) {
+  using testing::CourseSpeedOf;
+  using testing::PositionOf;
+  using testing::Sentence;
+  const std::string vtg = Sentence("GPVTG,054.7,T,034.4,M,012.3,N,022.8,K") + "\r\n";
+  const std::string oldGga =
+      Sentence("GPGGA,120000,3854.1234,N,07702.5678,W,1,08,0.9,12.0,M,46.9,M,,") + "\r\n";
+  const std::string newGga =
+      Sentence("GPGGA,120040,3855.0000,N,07702.5678,W,1,08,0.9,12.0,M,46.9,M,,") + "\r\n";
+  const std::string packet =
+      "W1AW>GPS:" + Sentence("GPRMC,120030,A,4916.45,N,12311.12,W,0,0,191194,,");
+  for (bool byPacket : {false, true}) {
+    Station s;
+    s.app.lists.plistCount = 0;
+    if (byPacket) {
+      DecodeLineAndPlot(s.app, packet);
+    } else {
+      s.device->arrive(oldGga);
+      ReadNmeaFix(s.app);  // one GGA, then too few bytes: no fix yet
+    }
+    s.platform.clock().sleep(35);
+    s.device->arrive(vtg + newGga + vtg + vtg);
+    ReadNmeaFix(s.app);
+    EXPECT_EQ(PositionOf(s.app.lists.plist[0]), "3855.00N/07702.56W") << byPacket;
+    EXPECT_EQ(CourseSpeedOf(s.app.lists.plist[0]), "054/012") << byPacket;
+  }
 }
 
 }  // namespace

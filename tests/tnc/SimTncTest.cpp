@@ -107,7 +107,7 @@ TEST(SimTnc, HfOnAKamSelectsItsHfPortFirstAndForcesEcho) {
   InitialiseTnc(link.app);
   EXPECT_EQ(link.from("~a"), (Writes{"~a<CR>", "MAX 1<CR>", "AX25 off<CR>", "TXD 50<CR>",
                                      "MYA ECHO<CR>", "conv<CR>"}));
-  EXPECT_TRUE(link.wrote("UN TOKA VIA NONE<CR>"));
+  EXPECT_TRUE(link.wrote("UN TOKA<CR>"));
   EXPECT_FALSE(link.wrote("|a<CR>"));
   EXPECT_EQ(link.app.settings.alias, "ECHO");
 }

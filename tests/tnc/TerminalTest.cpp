@@ -28,13 +28,17 @@ TEST(TncTerminal, AltXLeavesWithoutTheExitSequence) {
 }
 
 TEST(TncTerminal, ConnectNoticePreparesTheTncForConverse) {
-  Station s("{Esc}");
-  TncTerminal(s.app, "T", "*** CONNECTED to W1AW");
-  EXPECT_EQ(s.tnc->written(),
-            "\x03"
-            "FLOW on\rBK off\rEcho ON\rK\r" +
-                kExit);
-  EXPECT_EQ(s.platform.soundLog().events().size(), 9u);
+  for (bool beepsOff : {false, true}) {
+    Station s("{Esc}");
+    s.app.settings.beepsOff = beepsOff;
+    TncTerminal(s.app, "T", "*** CONNECTED to W1AW");
+    EXPECT_EQ(s.tnc->written(),
+              "\x03"
+              "FLOW on\rBK off\rEcho ON\rK\r" +
+                  kExit);
+    // Three rising tone runs, silenced with the beeps.
+    EXPECT_EQ(s.platform.soundLog().events().size(), beepsOff ? 0u : 9u);
+  }
 }
 
 TEST(TncTerminal, IdleTerminalLeavesByItselfAfterTheIdleLimit) {

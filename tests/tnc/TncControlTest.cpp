@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/TempDir.h"
-#include "platform/common/ProgramSettings.h"
+#include "control/CommandHandoffs.h"
 #include "core/StationLists.h"
+#include "platform/common/ProgramSettings.h"
+#include "support/TempDir.h"
 #include "tnc/Tnc.h"
 #include "tnc/TncTestSupport.h"
 
@@ -29,6 +30,57 @@ TEST(ReadUnprotoPath, TakesThePathAfterTokaVia) {
     ReadUnprotoPath(s.app);
     EXPECT_EQ(s.app.settings.unprotoPath, c.path) << c.answer;
     EXPECT_EQ(s.tnc->written(), "UN \r");
+  }
+  // In IGNORE mode the TNC answers with its destination SPCL.
+  Station s;
+  s.app.settings.ignore = true;
+  s.tnc->arrive("UNPROTO SPCL VIA WIDE2-2\r", 0.05);
+  ReadUnprotoPath(s.app);
+  EXPECT_EQ(s.app.settings.unprotoPath, "WIDE2-2");
+}
+
+// "NONE" is no digipeater at all ("VIA NONE" would make every packet ask
+// for a digipeater of that name), and IGNORE mode keeps SPCL.
+TEST(UnprotoCommand, NoDigipeatersSendsTheDestinationAlone) {
+  struct Case {
+    const char* name;
+    bool hf, ignore;
+    const char* path;
+    const char* keys;  // "" initialises; otherwise the new-path dialog or a saved path
+    const char* sent;
+  } cases[] = {
+      {"HF init", true, false, "NONE", "", "UN TOKA\r"},
+      {"read back empty", false, false, "", "", "UN TOKA\r"},
+      {"ignore", false, true, "none", "", "UN SPCL\r"},
+      {"VHF init", false, false, "RELAY,WIDE", "", "UN TOKA VIA RELAY,WIDE\r"},
+      {"new path", false, false, "RELAY", "NONE{Enter}", "UNPROTO TOKA\r"},
+      {"new path with digis", false, false, "RELAY", "WIDE2-2{Enter}",
+       "UNPROTO TOKA VIA WIDE2-2\r"},
+      {"saved path", true, false, "NONE", "saved", "UNPROTO TOKA\r"},
+      {"ignore keeps its destination", false, true, "RELAY", "WIDE2-2{Enter}",
+       "UNPROTO SPCL VIA WIDE2-2\r"},
+      {"ignore, saved path", false, true, "RELAY", "saved", "UNPROTO SPCL\r"},
+  };
+  for (const auto& c : cases) {
+    const std::string keys = c.keys;
+    Station s(keys == "saved" ? "H" : keys);
+    Settings& st = s.app.settings;
+    st.hf = c.hf;
+    st.ignore = c.ignore;
+    st.unprotoPath = c.path;
+    if (keys.empty()) {
+      InitialiseTnc(s.app);
+    } else if (keys == "saved") {
+      st.digiPaths[11] = "H:NONE";
+      DigiPathDialog(s.app);
+    } else {
+      NewPathDialog(s.app);
+    }
+    const std::string w = s.tnc->written();
+    EXPECT_NE(w.find(c.sent), std::string::npos) << c.name << ": " << w;
+    if (std::string(c.sent).find("VIA") == std::string::npos) {
+      EXPECT_EQ(w.find("VIA"), std::string::npos) << c.name;
+    }
   }
 }
 

@@ -29,6 +29,15 @@ bool BufferedPort::takeOverflow() {
 }
 
 void BufferedPort::receive(std::string_view bytes) {
+  if (keepNewest_ && bytes.size() > room()) {
+    overflow_ = true;
+    if (bytes.size() >= capacity_) {
+      buffer_.clear();
+      bytes = bytes.substr(bytes.size() - capacity_);
+    } else {
+      buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<long>(bytes.size() - room()));
+    }
+  }
   std::size_t fit = std::min(bytes.size(), room());
   buffer_.insert(buffer_.end(), bytes.begin(), bytes.begin() + fit);
   if (fit < bytes.size()) overflow_ = true;

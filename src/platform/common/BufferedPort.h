@@ -1,5 +1,6 @@
-// Base of the ports: a bounded receive buffer that loses what does not fit
-// (and says so once through takeOverflow), and DTR/RTS flags. Subclasses
+// Base of the ports: a bounded receive buffer that loses what does not fit,
+// the new bytes or with keepNewest the oldest (and says so once through
+// takeOverflow), and DTR/RTS flags. Subclasses
 // fill the buffer from their source in pump().
 #pragma once
 
@@ -23,6 +24,7 @@ class BufferedPort : public SerialPort {
   void setDtr(bool on) override { dtr_ = on; }
   void setRts(bool on) override { rts_ = on; }
   bool takeOverflow() override;
+  void keepNewest() override { keepNewest_ = true; }
 
  protected:
   // Moves newly arrived bytes into the buffer through receive().
@@ -37,6 +39,7 @@ class BufferedPort : public SerialPort {
   std::size_t capacity_;
   std::deque<char> buffer_;
   bool overflow_ = false;
+  bool keepNewest_ = false;
 };
 
 // Hears nothing, accepts every write.

@@ -36,6 +36,7 @@ class LoggedPort : public SerialPort {
   void setDtr(bool on) override { port_->setDtr(on); }
   void setRts(bool on) override { port_->setRts(on); }
   bool takeOverflow() override { return port_->takeOverflow(); }
+  void keepNewest() override { port_->keepNewest(); }
   bool attached() override { return port_->attached(); }
   std::string linkError() override { return port_->linkError(); }
 
