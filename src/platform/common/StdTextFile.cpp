@@ -20,12 +20,17 @@ void StdTextFile::skipLineEnd() {
 
 bool StdTextFile::readLine(std::string& line) {
   line.clear();
-  if (peek() == EOF) return false;
-  for (int c = peek(); c != EOF && c != '\r' && c != '\n'; c = peek()) {
-    std::getc(file_);
+  if (!file_ || mode_ != FileMode::Read) return false;
+  // One unlocked read per character: backups and logs of thousands of lines
+  // are read and copied whole.
+  int c = getc_unlocked(file_);
+  if (c == EOF) return false;
+  for (; c != EOF && c != '\r' && c != '\n'; c = getc_unlocked(file_))
     if (line.size() < kMaxLine) line += static_cast<char>(c);
+  if (c == '\r') {
+    const int next = getc_unlocked(file_);
+    if (next != '\n' && next != EOF) std::ungetc(next, file_);
   }
-  skipLineEnd();
   return true;
 }
 
