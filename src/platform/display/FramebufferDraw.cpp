@@ -42,45 +42,42 @@ int Framebuffer::point(int x, int y) const {
 }
 
 void Framebuffer::line(int x1, int y1, int x2, int y2, int colour, std::uint16_t pattern) {
-  impl_->settle(x1, y1, x2, y2);
-  Surface s = impl_->surface();
-  RasterLine(s, x1, y1, x2, y2, impl_->colour(colour), pattern);
+  impl_->drawLine(x1, y1, x2, y2, impl_->colour(colour), pattern);
   impl_->touched();
 }
 
-// The text under the whole chain is settled at once. A cell settled sooner
-// than a single line would settle it keeps the same pixels: nothing but
-// the chain draws over the page in between.
+// Each segment settles the text under it just before it is drawn, as line()
+// does; the pattern starts again at every point.
 void Framebuffer::polyline(const PixelPoint* points, std::size_t count, int colour,
                            std::uint16_t pattern) {
   if (count < 2) return;
   Impl& d = *impl_;
-  int left = points[0].x, right = left, top = points[0].y, bottom = top;
-  for (std::size_t i = 1; i < count; ++i) {
-    left = std::min(left, points[i].x), right = std::max(right, points[i].x);
-    top = std::min(top, points[i].y), bottom = std::max(bottom, points[i].y);
-  }
-  d.settle(left, top, right, bottom);
-  Surface s = d.surface();
   const std::uint8_t c = d.colour(colour);
-  for (std::size_t i = 1; i < count; ++i)
-    RasterLine(s, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, c, pattern);
+  if (!d.pendingRows[d.active]) {
+    Surface s = d.surface();
+    for (std::size_t i = 1; i < count; ++i)
+      RasterLine(s, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, c, pattern);
+  } else {
+    for (std::size_t i = 1; i < count; ++i)
+      d.drawLine(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, c, pattern);
+  }
   d.touched();
 }
 
 void Framebuffer::box(int x1, int y1, int x2, int y2, int colour, bool filled) {
-  impl_->settle(x1, y1, x2, y2);
-  Surface s = impl_->surface();
-  const std::uint8_t c = impl_->colour(colour);
+  Impl& d = *impl_;
+  const std::uint8_t c = d.colour(colour);
   if (filled) {
+    d.cover(x1, y1, x2, y2);
+    Surface s = d.surface();
     RasterFillRect(s, x1, y1, x2, y2, c);
   } else {
-    RasterLine(s, x1, y1, x2, y1, c, 0xFFFF);
-    RasterLine(s, x2, y1, x2, y2, c, 0xFFFF);
-    RasterLine(s, x2, y2, x1, y2, c, 0xFFFF);
-    RasterLine(s, x1, y2, x1, y1, c, 0xFFFF);
+    d.drawLine(x1, y1, x2, y1, c, 0xFFFF);
+    d.drawLine(x2, y1, x2, y2, c, 0xFFFF);
+    d.drawLine(x2, y2, x1, y2, c, 0xFFFF);
+    d.drawLine(x1, y2, x1, y1, c, 0xFFFF);
   }
-  impl_->touched();
+  d.touched();
 }
 
 void Framebuffer::circle(double x, double y, double r, int colour, double start, double end,

@@ -12,6 +12,11 @@
 
 namespace toka {
 
+// Bits lo..hi of a word, 0 <= lo <= 63, hi <= 63; none when hi < lo.
+inline std::uint64_t BitRange(int lo, int hi) {
+  return (hi == 63 ? ~0ull : (1ull << (hi + 1)) - 1) & ~((1ull << lo) - 1);
+}
+
 struct Framebuffer::Impl {
   static constexpr int kColumns = 80;
   static constexpr int kMaxRows = 43;
@@ -27,19 +32,23 @@ struct Framebuffer::Impl {
   std::array<std::vector<unsigned char>, kMaxPages> cells;
   // Text is kept in the cells and rasterised only when its pixels are
   // needed: a page read (shown, captured, point, get) or graphics drawn over
-  // it. A pending cell's pixels are wholly its glyph in these colours, so
-  // drawing it late gives the picture drawing it at once would have.
+  // it. A pending glyph row's 8 pixels are wholly that row of its glyph in
+  // the cell's colours, so drawing it late gives the picture drawing it at
+  // once would have. Graphics settle only the glyph rows they touch, and a
+  // glyph row they overwrite whole is dropped instead of drawn.
   struct CellColours {
     std::uint8_t foreground = 15, background = 0;
   };
   std::array<std::vector<CellColours>, kMaxPages> cellColours;
-  // Cells not yet rasterised: two words per text row, bit c % 64 of word
-  // c / 64 for column c (0-based).
+  // Cells with glyph rows not yet rasterised: two words per text row, bit
+  // c % 64 of word c / 64 for column c (0-based).
   std::array<std::array<std::uint64_t, 2 * kMaxRows>, kMaxPages> pendingCells{};
-  // Bit r set when text row r (0-based) may hold pending cells, so that a
+  // Bit r set when text row r (0-based) holds pending cells, so that a
   // settle skips the rows without any at once.
   std::array<std::uint64_t, kMaxPages> pendingRows{};
-  std::array<bool, kMaxPages> anyPending{};
+  // The glyph rows still to draw of each cell, bit g for glyph row g;
+  // meaningful only while the cell's bit in pendingCells is set.
+  std::array<std::array<std::uint16_t, kColumns * kMaxRows>, kMaxPages> pendingGlyphRows{};
   int rows = 25;
   int glyphHeight = 14;
   int active = 0;
@@ -65,10 +74,24 @@ struct Framebuffer::Impl {
   // The pixels of the active page in [x1,x2] x [y1,y2] (any order, clipped)
   // are about to be read or drawn over: rasterise the text pending there.
   void settle(long long x1, long long y1, long long x2, long long y2) {
-    if (anyPending[active]) settleRect(active, x1, y1, x2, y2);
+    if (pendingRows[active]) settleRect(active, x1, y1, x2, y2);
   }
   void settlePage(int page) {
-    if (anyPending[page]) settleRect(page, 0, 0, width - 1, height - 1);
+    if (pendingRows[page]) settleRect(page, 0, 0, width - 1, height - 1);
+  }
+  // Every pixel of the rectangle of the active page is about to be
+  // overwritten: glyph rows wholly inside are dropped, the others settled.
+  void cover(long long x1, long long y1, long long x2, long long y2) {
+    if (pendingRows[active]) coverRect(x1, y1, x2, y2);
+  }
+  // RasterLine is about to draw this line on the active page.
+  void settleLine(long long x1, long long y1, long long x2, long long y2, std::uint16_t pattern);
+  // settleLine, then the line.
+  void drawLine(long long x1, long long y1, long long x2, long long y2, std::uint8_t colour,
+                std::uint16_t pattern) {
+    settleLine(x1, y1, x2, y2, pattern);
+    Surface s = surface();
+    RasterLine(s, x1, y1, x2, y2, colour, pattern);
   }
   // Drawing on the shown page changes the picture.
   void touched() {
@@ -81,8 +104,13 @@ struct Framebuffer::Impl {
   // 1-based row and column, in the current colours; drawn at once unless
   // text is deferred.
   void storeCells(int row, int column, std::string_view text);
-  void rasterCell(int page, int row0, int column0);
+  // Draws the given glyph rows of a cell.
+  void rasterCell(int page, int row0, int column0, unsigned glyphRows);
+  // The cells of a text row in [column0, column1] lose the pending glyph
+  // rows of the mask, rasterised first when draw is set.
+  void settleCells(int page, int row0, int column0, int column1, unsigned glyphRows, bool draw);
   void settleRect(int page, long long x1, long long y1, long long x2, long long y2);
+  void coverRect(long long x1, long long y1, long long x2, long long y2);
   void clearPending(int page);
   void newLine();
   void scroll();
