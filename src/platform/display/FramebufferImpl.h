@@ -40,10 +40,11 @@ struct Framebuffer::Impl {
     std::uint8_t foreground = 15, background = 0;
   };
   std::array<std::vector<CellColours>, kMaxPages> cellColours;
-  // Cells with glyph rows not yet rasterised: two words per text row, bit
-  // c % 64 of word c / 64 for column c (0-based).
+  // Cells that may have glyph rows not yet rasterised: two words per text
+  // row, bit c % 64 of word c / 64 for column c (0-based). A clear bit means
+  // nothing of the cell is pending.
   std::array<std::array<std::uint64_t, 2 * kMaxRows>, kMaxPages> pendingCells{};
-  // Bit r set when text row r (0-based) holds pending cells, so that a
+  // Bit r set when text row r (0-based) may hold pending cells, so that a
   // settle skips the rows without any at once.
   std::array<std::uint64_t, kMaxPages> pendingRows{};
   // The glyph rows still to draw of each cell, bit g for glyph row g;

@@ -25,6 +25,15 @@ constexpr long long kExactReach = 1 << 20;
 void Framebuffer::Impl::settleCells(int page, int row0, int column0, int column1,
                                     unsigned glyphRows, bool draw) {
   std::uint16_t* cellRows = pendingGlyphRows[page].data() + row0 * kColumns;
+  if (!draw) {
+    // Masks of cells not pending are rewritten before they count, so the
+    // whole span is cleared at once; a cell left without glyph rows keeps
+    // its pending bit until a settle reaches it.
+    const auto keep = static_cast<std::uint16_t>(~glyphRows);
+    for (int c = std::max(column0, 0); c <= std::min(column1, kColumns - 1); ++c)
+      cellRows[c] &= keep;
+    return;
+  }
   for (int w = 0; w < 2; ++w) {
     const int lo = std::max(column0 - 64 * w, 0), hi = std::min(column1 - 64 * w, 63);
     std::uint64_t& word = pendingCells[page][2 * row0 + w];
@@ -32,9 +41,10 @@ void Framebuffer::Impl::settleCells(int page, int row0, int column0, int column1
     for (std::uint64_t todo = word & BitRange(lo, hi); todo; todo &= todo - 1) {
       const int bit = std::countr_zero(todo), c = 64 * w + bit;
       const unsigned due = cellRows[c] & glyphRows;
-      if (!due) continue;
-      if (draw) rasterCell(page, row0, c, due);
-      cellRows[c] = static_cast<std::uint16_t>(cellRows[c] & ~due);
+      if (due) {
+        rasterCell(page, row0, c, due);
+        cellRows[c] = static_cast<std::uint16_t>(cellRows[c] & ~due);
+      }
       if (!cellRows[c]) word &= ~(1ull << bit);
     }
   }

@@ -1,6 +1,7 @@
 #include "platform/display/Raster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -79,11 +80,60 @@ void StepRange(long long start, int dir, long long max, long long& lo, long long
   }
 }
 
+// A line with both ends on the page, drawn as the general case below
+// draws it from its first step: no clipping, and the error term starts at
+// n = (2 * 0 * m + n) % (2 * n). Rows and columns of a solid line are runs.
+void LineOnPage(Surface& s, int x1, int y1, int x2, int y2, std::uint8_t colour,
+                std::uint16_t pattern) {
+  std::uint8_t* const px = s.pixels;
+  const std::ptrdiff_t width = s.width;
+  if (pattern == 0xFFFF && y1 == y2) {
+    std::uint8_t* row = px + y1 * width;
+    std::fill(row + std::min(x1, x2), row + std::max(x1, x2) + 1, colour);
+    return;
+  }
+  if (pattern == 0xFFFF && x1 == x2) {
+    std::uint8_t* at = px + std::min(y1, y2) * width + x1;
+    for (int n = std::abs(y2 - y1); n >= 0; --n, at += width) *at = colour;
+    return;
+  }
+  const int dx = x2 - x1, dy = y2 - y1;
+  const bool steep = std::abs(dy) > std::abs(dx);
+  const int n = steep ? std::abs(dy) : std::abs(dx), m = steep ? std::abs(dx) : std::abs(dy);
+  const std::ptrdiff_t stepX = dx < 0 ? -1 : 1, stepY = dy < 0 ? -width : width;
+  const std::ptrdiff_t stepU = steep ? stepY : stepX, stepV = steep ? stepX : stepY;
+  std::uint8_t* at = px + y1 * width + x1;
+  const int twoN = 2 * n, twoM = 2 * m;
+  int err = n;
+  if (pattern == 0xFFFF) {
+    for (int i = 0;; ++i) {
+      *at = colour;
+      if (i == n) return;
+      at += stepU;
+      err += twoM;
+      if (err >= twoN) err -= twoN, at += stepV;
+    }
+  }
+  // Bit 15 of the turning pattern is the bit of the current step.
+  std::uint16_t bits = pattern;
+  for (int i = 0;; ++i) {
+    if (bits & 0x8000) *at = colour;
+    if (i == n) return;
+    bits = std::rotl(bits, 1);
+    at += stepU;
+    err += twoM;
+    if (err >= twoN) err -= twoN, at += stepV;
+  }
+}
+
 }  // namespace
 
 void RasterLine(Surface& s, long long x1, long long y1, long long x2, long long y2,
                 std::uint8_t colour, std::uint16_t pattern) {
   if (s.width <= 0 || s.height <= 0 || pattern == 0) return;
+  if (s.inside(x1, y1) && s.inside(x2, y2))
+    return LineOnPage(s, static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
+                      static_cast<int>(y2), colour, pattern);
   long long phase = 0;
   if (std::llabs(x1) > kReach || std::llabs(y1) > kReach || std::llabs(x2) > kReach ||
       std::llabs(y2) > kReach) {
@@ -106,8 +156,8 @@ void RasterLine(Surface& s, long long x1, long long y1, long long x2, long long 
   const long long vMax = (steep ? s.width : s.height) - 1;
 
   long long lo = 0, hi = n;
-  // A line with both ends on the page needs no clipping.
-  if (!s.inside(x1, y1) || !s.inside(x2, y2)) {
+  // A line with both ends on the page was drawn above without clipping.
+  {
     StepRange(u1, su, uMax, lo, hi);
     if (lo > hi) return;
     // Minor offsets allowed: v1 + sv * off in [0, vMax].
