@@ -46,21 +46,26 @@ void Framebuffer::line(int x1, int y1, int x2, int y2, int colour, std::uint16_t
   impl_->touched();
 }
 
-// Each segment settles the text under it just before it is drawn, as line()
-// does; the pattern starts again at every point.
+// The text under the whole chain is settled at once: one look at the
+// pending rows for a chain of many short segments. A cell settled sooner
+// than a single line would settle it keeps the same pixels: nothing but
+// the chain draws over the page in between.
 void Framebuffer::polyline(const PixelPoint* points, std::size_t count, int colour,
                            std::uint16_t pattern) {
   if (count < 2) return;
   Impl& d = *impl_;
-  const std::uint8_t c = d.colour(colour);
-  if (!d.pendingRows[d.active]) {
-    Surface s = d.surface();
-    for (std::size_t i = 1; i < count; ++i)
-      RasterLine(s, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, c, pattern);
-  } else {
-    for (std::size_t i = 1; i < count; ++i)
-      d.drawLine(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, c, pattern);
+  if (d.pendingRows[d.active]) {
+    int left = points[0].x, right = left, top = points[0].y, bottom = top;
+    for (std::size_t i = 1; i < count; ++i) {
+      left = std::min(left, points[i].x), right = std::max(right, points[i].x);
+      top = std::min(top, points[i].y), bottom = std::max(bottom, points[i].y);
+    }
+    d.settle(left, top, right, bottom);
   }
+  Surface s = d.surface();
+  const std::uint8_t c = d.colour(colour);
+  for (std::size_t i = 1; i < count; ++i)
+    RasterLine(s, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, c, pattern);
   d.touched();
 }
 

@@ -105,24 +105,39 @@ void LineOnPage(Surface& s, int x1, int y1, int x2, int y2, std::uint8_t colour,
   std::uint8_t* at = px + y1 * width + x1;
   const int twoN = 2 * n, twoM = 2 * m;
   int err = n;
-  if (pattern == 0xFFFF) {
-    for (int i = 0;; ++i) {
-      *at = colour;
-      if (i == n) return;
-      at += stepU;
-      err += twoM;
-      if (err >= twoN) err -= twoN, at += stepV;
-    }
-  }
-  // Bit 15 of the turning pattern is the bit of the current step.
-  std::uint16_t bits = pattern;
-  for (int i = 0;; ++i) {
-    if (bits & 0x8000) *at = colour;
-    if (i == n) return;
-    bits = std::rotl(bits, 1);
+  auto step = [&] {
     at += stepU;
     err += twoM;
     if (err >= twoN) err -= twoN, at += stepV;
+  };
+  if (pattern == 0xFFFF) {
+    for (int i = 0;; ++i, step()) {
+      *at = colour;
+      if (i == n) return;
+    }
+  }
+  if (n == 0) {
+    if (pattern & 0x8000) *at = colour;
+    return;
+  }
+  // The pattern turns so that its bit 15 is the bit of step i; a run of
+  // clear bits is skipped at once, a run of set bits drawn.
+  std::uint16_t bits = pattern;
+  for (int i = 0;;) {
+    if (const int gap = std::countl_zero(bits)) {
+      if (i + gap > n) return;
+      i += gap;
+      bits = std::rotl(bits, gap);
+      at += gap * stepU;
+      err += gap * twoM;
+      while (err >= twoN) err -= twoN, at += stepV;
+    }
+    const int run = std::countl_one(bits);
+    for (int k = 0; k < run; ++k, ++i, step()) {
+      *at = colour;
+      if (i == n) return;
+    }
+    bits = std::rotl(bits, run);
   }
 }
 
@@ -131,6 +146,10 @@ void LineOnPage(Surface& s, int x1, int y1, int x2, int y2, std::uint8_t colour,
 void RasterLine(Surface& s, long long x1, long long y1, long long x2, long long y2,
                 std::uint8_t colour, std::uint16_t pattern) {
   if (s.width <= 0 || s.height <= 0 || pattern == 0) return;
+  // Wholly to one side of the page: nothing to draw.
+  if (std::max(x1, x2) < 0 || std::max(y1, y2) < 0 || std::min(x1, x2) >= s.width ||
+      std::min(y1, y2) >= s.height)
+    return;
   if (s.inside(x1, y1) && s.inside(x2, y2))
     return LineOnPage(s, static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
                       static_cast<int>(y2), colour, pattern);

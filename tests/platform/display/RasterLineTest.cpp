@@ -23,7 +23,8 @@ struct Page {
 TEST(RasterLine, OnPageLinesSetThePixelsOfClippedOnes) {
   constexpr int kSmallW = 48, kSmallH = 32;
   std::mt19937 random(12);
-  const std::uint16_t patterns[] = {0xFFFF, 0xF0F0, 0x8000, 0xAAAA, 0x0001, 0xFF00};
+  const std::uint16_t patterns[] = {0xFFFF, 0xF0F0, 0x8000, 0xAAAA, 0x0001,
+                                    0xFF00, 0x00FF, 0x7FFE, 0xC3C3};
   auto in = [&random](int lo, int hi) {
     return std::uniform_int_distribution<int>(lo, hi)(random);
   };
