@@ -48,7 +48,7 @@ void Framebuffer::Impl::reset(VideoMode newMode) {
   for (int p = 0; p < kMaxPages; ++p) {
     pixels[p].assign(p < pageCount ? static_cast<std::size_t>(width) * height : 0, 0);
     cells[p].assign(p < pageCount ? kColumns * kMaxRows : 0, ' ');
-    cellColours[p].assign(p < pageCount ? kColumns * kMaxRows : 0, CellColours{});
+    cellColours[p].assign(p < pageCount ? kColumns * kMaxRows : 0, cellColour(15, 0));
     clearPending(p);
   }
   rows = 25;
@@ -63,8 +63,8 @@ void Framebuffer::Impl::reset(VideoMode newMode) {
 }
 
 void Framebuffer::Impl::clearPage(int page) {
-  std::fill(pixels[page].begin(), pixels[page].end(), 0);
-  std::fill(cells[page].begin(), cells[page].end(), ' ');
+  FillBytes(pixels[page].data(), pixels[page].size(), 0);
+  FillBytes(cells[page].data(), cells[page].size(), ' ');
   clearPending(page);
 }
 

@@ -1,6 +1,7 @@
 // State of a Framebuffer, shared by its source files.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -36,10 +37,12 @@ struct Framebuffer::Impl {
   // the cell's colours, so drawing it late gives the picture drawing it at
   // once would have. Graphics settle only the glyph rows they touch, and a
   // glyph row they overwrite whole is dropped instead of drawn.
-  struct CellColours {
-    std::uint8_t foreground = 15, background = 0;
-  };
-  std::array<std::vector<CellColours>, kMaxPages> cellColours;
+  // The colours of each cell: foreground in the low byte, background in
+  // the high one (one word, so that a row of them is filled quickly).
+  std::array<std::vector<std::uint16_t>, kMaxPages> cellColours;
+  static std::uint16_t cellColour(std::uint8_t foreground, std::uint8_t background) {
+    return static_cast<std::uint16_t>(foreground | background << 8);
+  }
   // Cells that may have glyph rows not yet rasterised: two words per text
   // row, bit c % 64 of word c / 64 for column c (0-based). A clear bit means
   // nothing of the cell is pending.
@@ -107,9 +110,20 @@ struct Framebuffer::Impl {
   void storeCells(int row, int column, std::string_view text);
   // Draws the given glyph rows of a cell.
   void rasterCell(int page, int row0, int column0, unsigned glyphRows);
-  // The cells of a text row in [column0, column1] lose the pending glyph
-  // rows of the mask, rasterised first when draw is set.
-  void settleCells(int page, int row0, int column0, int column1, unsigned glyphRows, bool draw);
+  // Columns 0..79 as the two words of a row of pendingCells.
+  struct Columns {
+    std::uint64_t low = 0, high = 0;
+  };
+  // Columns column0..column1, both in 0..79.
+  static Columns columnRange(int column0, int column1) {
+    return {column0 < 64 ? BitRange(column0, std::min(column1, 63)) : 0,
+            column1 >= 64 ? BitRange(std::max(column0, 64) - 64, column1 - 64) : 0};
+  }
+  // The pending glyph rows of the mask in these cells of a text row are
+  // rasterised.
+  void settleCells(int page, int row0, Columns columns, unsigned glyphRows);
+  // The same glyph rows of the cells column0..column1 are dropped.
+  void dropCells(int page, int row0, int column0, int column1, unsigned glyphRows);
   void settleRect(int page, long long x1, long long y1, long long x2, long long y2);
   void coverRect(long long x1, long long y1, long long x2, long long y2);
   void clearPending(int page);

@@ -2,7 +2,6 @@
 // draw over are rasterised first, and those they overwrite whole dropped.
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstdlib>
 
 #include "platform/display/FramebufferImpl.h"
@@ -22,23 +21,12 @@ constexpr long long kExactReach = 1 << 20;
 
 }  // namespace
 
-void Framebuffer::Impl::settleCells(int page, int row0, int column0, int column1,
-                                    unsigned glyphRows, bool draw) {
+void Framebuffer::Impl::settleCells(int page, int row0, Columns columns, unsigned glyphRows) {
   std::uint16_t* cellRows = pendingGlyphRows[page].data() + row0 * kColumns;
-  if (!draw) {
-    // Masks of cells not pending are rewritten before they count, so the
-    // whole span is cleared at once; a cell left without glyph rows keeps
-    // its pending bit until a settle reaches it.
-    const auto keep = static_cast<std::uint16_t>(~glyphRows);
-    for (int c = std::max(column0, 0); c <= std::min(column1, kColumns - 1); ++c)
-      cellRows[c] &= keep;
-    return;
-  }
+  std::uint64_t* words = pendingCells[page].data() + 2 * row0;
   for (int w = 0; w < 2; ++w) {
-    const int lo = std::max(column0 - 64 * w, 0), hi = std::min(column1 - 64 * w, 63);
-    std::uint64_t& word = pendingCells[page][2 * row0 + w];
-    if (!word || lo > hi) continue;
-    for (std::uint64_t todo = word & BitRange(lo, hi); todo; todo &= todo - 1) {
+    std::uint64_t& word = words[w];
+    for (std::uint64_t todo = word & (w ? columns.high : columns.low); todo; todo &= todo - 1) {
       const int bit = std::countr_zero(todo), c = 64 * w + bit;
       const unsigned due = cellRows[c] & glyphRows;
       if (due) {
@@ -48,26 +36,41 @@ void Framebuffer::Impl::settleCells(int page, int row0, int column0, int column1
       if (!cellRows[c]) word &= ~(1ull << bit);
     }
   }
-  if (!pendingCells[page][2 * row0] && !pendingCells[page][2 * row0 + 1])
-    pendingRows[page] &= ~(1ull << row0);
+  if (!words[0] && !words[1]) pendingRows[page] &= ~(1ull << row0);
 }
 
+// Masks of cells not pending are rewritten before they count, so the whole
+// span is cleared at once; a cell left without glyph rows keeps its pending
+// bit until a settle reaches it.
+void Framebuffer::Impl::dropCells(int page, int row0, int column0, int column1,
+                                  unsigned glyphRows) {
+  std::uint16_t* cellRows = pendingGlyphRows[page].data() + row0 * kColumns;
+  const auto keep = static_cast<std::uint16_t>(~glyphRows);
+  for (int c = column0; c <= column1; ++c) cellRows[c] &= keep;
+}
+
+namespace {
+
 // Calls f(row, glyph rows) for each text row of the page with pending cells
-// that pixel rows y1..y2 (on the page) reach.
+// among the columns that pixel rows y1..y2 (on the page) reach.
 template <typename PerRow>
-static void ForPendingRows(const Framebuffer::Impl& d, int page, long long y1, long long y2,
-                           const PerRow& f) {
+void ForPendingRows(const Framebuffer::Impl& d, int page, long long y1, long long y2,
+                    Framebuffer::Impl::Columns columns, const PerRow& f) {
   const int h = d.glyphHeight;
   // Glyphs are 14 or 8 pixels high: dividing by a constant is cheaper.
-  auto textRow = [h](long long y) { return static_cast<int>(h == 14 ? y / 14 : y / h); };
+  auto textRow = [h](long long y) { return static_cast<int>(h == 14 ? y / 14 : y / 8); };
   const int r0 = textRow(y1), r1 = std::min(textRow(y2), d.rows - 1);
   if (r0 > r1) return;
+  const std::uint64_t* words = d.pendingCells[page].data();
   for (std::uint64_t todo = d.pendingRows[page] & BitRange(r0, r1); todo; todo &= todo - 1) {
     const int r = std::countr_zero(todo);
+    if (!(words[2 * r] & columns.low) && !(words[2 * r + 1] & columns.high)) continue;
     const long long top = static_cast<long long>(r) * h;
     f(r, GlyphRows(std::max(y1 - top, 0LL), std::min(y2 - top, h - 1LL)));
   }
 }
+
+}  // namespace
 
 void Framebuffer::Impl::settleRect(int page, long long x1, long long y1, long long x2,
                                    long long y2) {
@@ -76,9 +79,9 @@ void Framebuffer::Impl::settleRect(int page, long long x1, long long y1, long lo
   x1 = std::max(x1, 0LL), y1 = std::max(y1, 0LL);
   x2 = std::min(x2, width - 1LL), y2 = std::min(y2, height - 1LL);
   if (x1 > x2 || y1 > y2) return;
-  const int c0 = static_cast<int>(x1 / 8), c1 = static_cast<int>(x2 / 8);
-  ForPendingRows(*this, page, y1, y2,
-                 [&](int r, unsigned glyphRows) { settleCells(page, r, c0, c1, glyphRows, true); });
+  const Columns columns = columnRange(static_cast<int>(x1 / 8), static_cast<int>(x2 / 8));
+  ForPendingRows(*this, page, y1, y2, columns,
+                 [&](int r, unsigned glyphRows) { settleCells(page, r, columns, glyphRows); });
 }
 
 void Framebuffer::Impl::coverRect(long long x1, long long y1, long long x2, long long y2) {
@@ -88,13 +91,20 @@ void Framebuffer::Impl::coverRect(long long x1, long long y1, long long x2, long
   x2 = std::min(x2, width - 1LL), y2 = std::min(y2, height - 1LL);
   if (x1 > x2 || y1 > y2) return;
   const int c0 = static_cast<int>(x1 / 8), c1 = static_cast<int>(x2 / 8);
-  // Cells whose 8 pixels of a row the rectangle covers, and the cut ones.
+  // Cells whose 8 pixels of a row the rectangle covers are dropped; the cut
+  // ones at either end are settled.
   const int whole0 = static_cast<int>((x1 + 7) / 8), whole1 = static_cast<int>((x2 + 1) / 8) - 1;
-  ForPendingRows(*this, active, y1, y2, [&](int r, unsigned glyphRows) {
-    if (whole0 > whole1) return settleCells(active, r, c0, c1, glyphRows, true);
-    if (whole0 > c0) settleCells(active, r, c0, c0, glyphRows, true);
-    if (whole1 < c1) settleCells(active, r, c1, c1, glyphRows, true);
-    settleCells(active, r, whole0, whole1, glyphRows, false);
+  Columns cut = whole0 > whole1 ? columnRange(c0, c1) : Columns{};
+  if (whole0 <= whole1) {
+    if (whole0 > c0) cut = columnRange(c0, c0);
+    if (whole1 < c1) {
+      const Columns last = columnRange(c1, c1);
+      cut.low |= last.low, cut.high |= last.high;
+    }
+  }
+  ForPendingRows(*this, active, y1, y2, columnRange(c0, c1), [&](int r, unsigned glyphRows) {
+    settleCells(active, r, cut, glyphRows);
+    if (whole0 <= whole1) dropCells(active, r, whole0, whole1, glyphRows);
   });
 }
 
@@ -116,16 +126,19 @@ void Framebuffer::Impl::settleLine(long long x1, long long y1, long long x2, lon
   const long long right = std::min(std::max(x1, x2), width - 1LL);
   if (left > right) return;
   const double slope = static_cast<double>(x2 - x1) / static_cast<double>(y2 - y1);
-  ForPendingRows(*this, active, top, bottom, [&](int r, unsigned glyphRows) {
+  const Columns reach = columnRange(static_cast<int>(left / 8), static_cast<int>(right / 8));
+  ForPendingRows(*this, active, top, bottom, reach, [&](int r, unsigned glyphRows) {
     const long long rowTop = static_cast<long long>(r) * glyphHeight;
     const long long ya = std::max(top, rowTop), yb = std::min(bottom, rowTop + glyphHeight - 1);
     double xa = static_cast<double>(x1) + (static_cast<double>(ya - y1) - 0.5) * slope;
     double xb = static_cast<double>(x1) + (static_cast<double>(yb - y1) + 0.5) * slope;
     if (xa > xb) std::swap(xa, xb);
-    const long long lo = std::max(static_cast<long long>(std::floor(xa)) - 1, left);
-    const long long hi = std::min(static_cast<long long>(std::ceil(xb)) + 1, right);
+    // Truncation is within a pixel of floor and ceil.
+    const long long lo = std::max(static_cast<long long>(xa) - 2, left);
+    const long long hi = std::min(static_cast<long long>(xb) + 2, right);
     if (lo <= hi)
-      settleCells(active, r, static_cast<int>(lo / 8), static_cast<int>(hi / 8), glyphRows, true);
+      settleCells(active, r, columnRange(static_cast<int>(lo / 8), static_cast<int>(hi / 8)),
+                  glyphRows);
   });
 }
 

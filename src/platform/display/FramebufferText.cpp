@@ -34,7 +34,7 @@ void Framebuffer::Impl::storeCells(int row, int column, std::string_view text) {
   const std::size_t i = static_cast<std::size_t>(r0) * kColumns + c0;
   std::memcpy(cells[active].data() + i, text.data(), text.size());
   std::fill_n(cellColours[active].begin() + static_cast<std::ptrdiff_t>(i), n,
-              CellColours{foreground, background});
+              cellColour(foreground, background));
   const unsigned allRows = (1u << glyphHeight) - 1;
   if (!options.deferText) {
     for (int c = c0; c < c0 + n; ++c) rasterCell(active, r0, c, allRows);
@@ -51,18 +51,24 @@ void Framebuffer::Impl::storeCells(int row, int column, std::string_view text) {
 
 void Framebuffer::Impl::rasterCell(int page, int row0, int column0, unsigned glyphRows) {
   const std::size_t i = static_cast<std::size_t>(row0) * kColumns + column0;
-  const CellColours colours = cellColours[page][i];
+  const unsigned colours = cellColours[page][i];
+  const std::uint64_t back = (colours >> 8) * kEveryByte;
   const ConsoleFont& font = glyphHeight == 14 ? font14 : font8;
+  const std::uint64_t flip = font.loaded ? ((colours ^ colours >> 8) & 0xFF) * kEveryByte : 0;
   const std::uint8_t* bits = font.glyph(cells[page][i]);
-  const std::uint64_t back = colours.background * kEveryByte;
-  const std::uint64_t flip =
-      font.loaded ? (colours.foreground ^ colours.background) * kEveryByte : 0;
   std::uint8_t* cell =
       pixels[page].data() + static_cast<std::size_t>(row0) * glyphHeight * width + column0 * 8;
+  auto draw = [&](int r, std::uint8_t* line) {
+    const std::uint64_t v = back ^ (kRowMasks.mask[bits[r]] & flip);
+    std::memcpy(line, &v, 8);
+  };
+  if (glyphRows == (1u << glyphHeight) - 1) {
+    for (int r = 0; r < glyphHeight; ++r, cell += width) draw(r, cell);
+    return;
+  }
   for (; glyphRows; glyphRows &= glyphRows - 1) {
     const int r = std::countr_zero(glyphRows);
-    const std::uint64_t v = back ^ (kRowMasks.mask[bits[r]] & flip);
-    std::memcpy(cell + static_cast<std::ptrdiff_t>(r) * width, &v, 8);
+    draw(r, cell + static_cast<std::ptrdiff_t>(r) * width);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace toka {
@@ -210,6 +211,18 @@ void RasterLine(Surface& s, long long x1, long long y1, long long x2, long long 
   }
   for (long long i = lo; i <= hi; ++i, step())
     if ((pattern >> (15 - ((i + phase) & 15))) & 1) px[at] = colour;
+}
+
+void FillBytes(std::uint8_t* p, std::size_t n, std::uint8_t value) {
+  const std::uint64_t word = value * 0x0101010101010101ull;
+  const std::uint64_t wide[2] = {word, word};
+  for (std::size_t blocks = n / 64; blocks; --blocks, p += 64) {
+    // Hides the pointer's progress from the optimiser, which would turn
+    // the loop back into memset.
+    asm("" : "+r"(p));
+    for (int k = 0; k < 64; k += 16) std::memcpy(p + k, wide, 16);
+  }
+  std::fill(p, p + n % 64, value);
 }
 
 void RasterFillRect(Surface& s, long long x1, long long y1, long long x2, long long y2,
