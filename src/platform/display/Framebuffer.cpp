@@ -52,7 +52,7 @@ void Framebuffer::Impl::reset(VideoMode newMode) {
     clearPending(p);
   }
   rows = 25;
-  glyphHeight = mode == VideoMode::Ega640x350 ? 14 : 8;
+  setGlyphHeight(mode == VideoMode::Ega640x350 ? 14 : 8);
   active = visible = 0;
   for (int i = 0; i < 16; ++i) palette[i] = static_cast<std::uint8_t>(i);
   foreground = 15;
@@ -103,7 +103,7 @@ bool Framebuffer::setTextRows(int rows) {
   // A new text layout starts from a clear screen, as the cells no longer
   // line up with what was drawn.
   d.rows = rows;
-  d.glyphHeight = ega && rows == 25 ? 14 : 8;
+  d.setGlyphHeight(ega && rows == 25 ? 14 : 8);
   for (int p = 0; p < d.pageCount; ++p) d.clearPage(p);
   d.cursorRow = d.cursorColumn = 1;
   d.wrapPending = false;

@@ -49,19 +49,19 @@ void Framebuffer::line(int x1, int y1, int x2, int y2, int colour, std::uint16_t
 // The text under the whole chain is settled at once: one look at the
 // pending rows for a chain of many short segments. A cell settled sooner
 // than a single line would settle it keeps the same pixels: nothing but
-// the chain draws over the page in between.
+// the chain draws over the page in between. A chain wholly beside the page
+// draws nothing.
 void Framebuffer::polyline(const PixelPoint* points, std::size_t count, int colour,
                            std::uint16_t pattern) {
   if (count < 2) return;
   Impl& d = *impl_;
-  if (d.pendingRows[d.active]) {
-    int left = points[0].x, right = left, top = points[0].y, bottom = top;
-    for (std::size_t i = 1; i < count; ++i) {
-      left = std::min(left, points[i].x), right = std::max(right, points[i].x);
-      top = std::min(top, points[i].y), bottom = std::max(bottom, points[i].y);
-    }
-    d.settle(left, top, right, bottom);
+  int left = points[0].x, right = left, top = points[0].y, bottom = top;
+  for (std::size_t i = 1; i < count; ++i) {
+    left = std::min(left, points[i].x), right = std::max(right, points[i].x);
+    top = std::min(top, points[i].y), bottom = std::max(bottom, points[i].y);
   }
+  if (right < 0 || bottom < 0 || left >= d.width || top >= d.height) return d.touched();
+  d.settle(left, top, right, bottom);
   Surface s = d.surface();
   const std::uint8_t c = d.colour(colour);
   for (std::size_t i = 1; i < count; ++i)

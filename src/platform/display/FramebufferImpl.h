@@ -55,6 +55,13 @@ struct Framebuffer::Impl {
   std::array<std::array<std::uint16_t, kColumns * kMaxRows>, kMaxPages> pendingGlyphRows{};
   int rows = 25;
   int glyphHeight = 14;
+  // The text row of each pixel row: y / glyphHeight.
+  std::array<std::uint8_t, 350> textRowOf{};
+  void setGlyphHeight(int h) {
+    glyphHeight = h;
+    for (std::size_t y = 0; y < textRowOf.size(); ++y)
+      textRowOf[y] = static_cast<std::uint8_t>(y / h);
+  }
   int active = 0;
   int visible = 0;
   std::array<std::uint8_t, 16> palette{};

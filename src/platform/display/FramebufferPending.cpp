@@ -57,9 +57,7 @@ template <typename PerRow>
 void ForPendingRows(const Framebuffer::Impl& d, int page, long long y1, long long y2,
                     Framebuffer::Impl::Columns columns, const PerRow& f) {
   const int h = d.glyphHeight;
-  // Glyphs are 14 or 8 pixels high: dividing by a constant is cheaper.
-  auto textRow = [h](long long y) { return static_cast<int>(h == 14 ? y / 14 : y / 8); };
-  const int r0 = textRow(y1), r1 = std::min(textRow(y2), d.rows - 1);
+  const int r0 = d.textRowOf[y1], r1 = std::min<int>(d.textRowOf[y2], d.rows - 1);
   if (r0 > r1) return;
   const std::uint64_t* words = d.pendingCells[page].data();
   for (std::uint64_t todo = d.pendingRows[page] & BitRange(r0, r1); todo; todo &= todo - 1) {

@@ -84,8 +84,8 @@ void StepRange(long long start, int dir, long long max, long long& lo, long long
 // A line with both ends on the page, drawn as the general case below
 // draws it from its first step: no clipping, and the error term starts at
 // n = (2 * 0 * m + n) % (2 * n). Rows and columns of a solid line are runs.
-void LineOnPage(Surface& s, int x1, int y1, int x2, int y2, std::uint8_t colour,
-                std::uint16_t pattern) {
+[[gnu::noinline]] void LineOnPage(Surface& s, int x1, int y1, int x2, int y2, std::uint8_t colour,
+                                  std::uint16_t pattern) {
   std::uint8_t* const px = s.pixels;
   const std::ptrdiff_t width = s.width;
   if (pattern == 0xFFFF && y1 == y2) {
@@ -142,18 +142,14 @@ void LineOnPage(Surface& s, int x1, int y1, int x2, int y2, std::uint8_t colour,
   }
 }
 
-}  // namespace
-
-void RasterLine(Surface& s, long long x1, long long y1, long long x2, long long y2,
-                std::uint8_t colour, std::uint16_t pattern) {
-  if (s.width <= 0 || s.height <= 0 || pattern == 0) return;
+// A line with an end off the page, clipped to it.
+[[gnu::noinline]] void LineClipped(Surface& s, long long x1, long long y1, long long x2,
+                                   long long y2, std::uint8_t colour, std::uint16_t pattern) {
+  if (s.width <= 0 || s.height <= 0) return;
   // Wholly to one side of the page: nothing to draw.
   if (std::max(x1, x2) < 0 || std::max(y1, y2) < 0 || std::min(x1, x2) >= s.width ||
       std::min(y1, y2) >= s.height)
     return;
-  if (s.inside(x1, y1) && s.inside(x2, y2))
-    return LineOnPage(s, static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
-                      static_cast<int>(y2), colour, pattern);
   long long phase = 0;
   if (std::llabs(x1) > kReach || std::llabs(y1) > kReach || std::llabs(x2) > kReach ||
       std::llabs(y2) > kReach) {
@@ -211,6 +207,21 @@ void RasterLine(Surface& s, long long x1, long long y1, long long x2, long long 
   }
   for (long long i = lo; i <= hi; ++i, step())
     if ((pattern >> (15 - ((i + phase) & 15))) & 1) px[at] = colour;
+}
+
+}  // namespace
+
+void RasterLine(Surface& s, long long x1, long long y1, long long x2, long long y2,
+                std::uint8_t colour, std::uint16_t pattern) {
+  if (pattern == 0) return;
+  // Unsigned, a coordinate below 0 is beyond the page too.
+  auto on = [](long long v, int size) {
+    return static_cast<unsigned long long>(v) < static_cast<unsigned long long>(std::max(size, 0));
+  };
+  if (on(x1, s.width) && on(x2, s.width) && on(y1, s.height) && on(y2, s.height))
+    return LineOnPage(s, static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
+                      static_cast<int>(y2), colour, pattern);
+  LineClipped(s, x1, y1, x2, y2, colour, pattern);
 }
 
 void FillBytes(std::uint8_t* p, std::size_t n, std::uint8_t value) {
