@@ -77,10 +77,18 @@ void Framebuffer::box(int x1, int y1, int x2, int y2, int colour, bool filled) {
     Surface s = d.surface();
     RasterFillRect(s, x1, y1, x2, y2, c);
   } else {
-    d.drawLine(x1, y1, x2, y1, c, 0xFFFF);
-    d.drawLine(x2, y1, x2, y2, c, 0xFFFF);
-    d.drawLine(x2, y2, x1, y2, c, 0xFFFF);
-    d.drawLine(x1, y2, x1, y1, c, 0xFFFF);
+    // The edges are of one colour, so the text under all four may be
+    // settled before any is drawn; the top and bottom ones first, so that
+    // the sides find the glyph rows those overwrite dropped already.
+    d.settleLine(x1, y1, x2, y1, 0xFFFF);
+    d.settleLine(x2, y2, x1, y2, 0xFFFF);
+    d.settleLine(x2, y1, x2, y2, 0xFFFF);
+    d.settleLine(x1, y2, x1, y1, 0xFFFF);
+    Surface s = d.surface();
+    RasterLine(s, x1, y1, x2, y1, c, 0xFFFF);
+    RasterLine(s, x2, y1, x2, y2, c, 0xFFFF);
+    RasterLine(s, x2, y2, x1, y2, c, 0xFFFF);
+    RasterLine(s, x1, y2, x1, y1, c, 0xFFFF);
   }
   d.touched();
 }

@@ -13,9 +13,9 @@
 
 namespace toka {
 
-// Bits lo..hi of a word, 0 <= lo <= 63, hi <= 63; none when hi < lo.
+// Bits lo..hi of a word, 0 <= lo <= hi <= 63.
 inline std::uint64_t BitRange(int lo, int hi) {
-  return (hi == 63 ? ~0ull : (1ull << (hi + 1)) - 1) & ~((1ull << lo) - 1);
+  return (~0ull >> (63 - hi)) & (~0ull << lo);
 }
 
 struct Framebuffer::Impl {

@@ -46,7 +46,9 @@ void Framebuffer::Impl::dropCells(int page, int row0, int column0, int column1,
                                   unsigned glyphRows) {
   std::uint16_t* cellRows = pendingGlyphRows[page].data() + row0 * kColumns;
   const auto keep = static_cast<std::uint16_t>(~glyphRows);
-  for (int c = column0; c <= column1; ++c) cellRows[c] &= keep;
+  // Counted down so that the compiler knows the trip count and vectorises.
+  std::uint16_t* cell = cellRows + column0;
+  for (int n = column1 - column0 + 1; n > 0; --n) *cell++ &= keep;
 }
 
 namespace {

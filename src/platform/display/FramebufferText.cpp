@@ -62,10 +62,12 @@ void Framebuffer::Impl::rasterCell(int page, int row0, int column0, unsigned gly
     const std::uint64_t v = back ^ (kRowMasks.mask[bits[r]] & flip);
     std::memcpy(line, &v, 8);
   };
-  if (glyphRows == (1u << glyphHeight) - 1) {
-    for (int r = 0; r < glyphHeight; ++r, cell += width) draw(r, cell);
-    return;
-  }
+  // A whole cell of a known height: the loop is unrolled.
+  auto whole = [&]<int kHeight>() {
+    for (int r = 0; r < kHeight; ++r) draw(r, cell + static_cast<std::ptrdiff_t>(r) * width);
+  };
+  if (glyphRows == (1u << glyphHeight) - 1)
+    return glyphHeight == 14 ? whole.template operator()<14>() : whole.template operator()<8>();
   for (; glyphRows; glyphRows &= glyphRows - 1) {
     const int r = std::countr_zero(glyphRows);
     draw(r, cell + static_cast<std::ptrdiff_t>(r) * width);
