@@ -64,8 +64,7 @@ void Framebuffer::polyline(const PixelPoint* points, std::size_t count, int colo
   d.settle(left, top, right, bottom);
   Surface s = d.surface();
   const std::uint8_t c = d.colour(colour);
-  for (std::size_t i = 1; i < count; ++i)
-    RasterLine(s, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, c, pattern);
+  RasterPolyline(s, points, count, c, pattern);
   d.touched();
 }
 

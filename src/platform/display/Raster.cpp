@@ -209,19 +209,35 @@ void StepRange(long long start, int dir, long long max, long long& lo, long long
     if ((pattern >> (15 - ((i + phase) & 15))) & 1) px[at] = colour;
 }
 
+// Both ends on the page. Unsigned, a coordinate below 0 is beyond it too.
+bool BothOnPage(const Surface& s, long long x1, long long y1, long long x2, long long y2) {
+  auto on = [](long long v, int size) {
+    return static_cast<unsigned long long>(v) < static_cast<unsigned long long>(std::max(size, 0));
+  };
+  return on(x1, s.width) && on(x2, s.width) && on(y1, s.height) && on(y2, s.height);
+}
+
 }  // namespace
 
 void RasterLine(Surface& s, long long x1, long long y1, long long x2, long long y2,
                 std::uint8_t colour, std::uint16_t pattern) {
   if (pattern == 0) return;
-  // Unsigned, a coordinate below 0 is beyond the page too.
-  auto on = [](long long v, int size) {
-    return static_cast<unsigned long long>(v) < static_cast<unsigned long long>(std::max(size, 0));
-  };
-  if (on(x1, s.width) && on(x2, s.width) && on(y1, s.height) && on(y2, s.height))
+  if (BothOnPage(s, x1, y1, x2, y2))
     return LineOnPage(s, static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
                       static_cast<int>(y2), colour, pattern);
   LineClipped(s, x1, y1, x2, y2, colour, pattern);
+}
+
+void RasterPolyline(Surface& s, const PixelPoint* points, std::size_t count, std::uint8_t colour,
+                    std::uint16_t pattern) {
+  if (pattern == 0) return;
+  for (std::size_t i = 1; i < count; ++i) {
+    const PixelPoint a = points[i - 1], b = points[i];
+    if (BothOnPage(s, a.x, a.y, b.x, b.y))
+      LineOnPage(s, a.x, a.y, b.x, b.y, colour, pattern);
+    else
+      LineClipped(s, a.x, a.y, b.x, b.y, colour, pattern);
+  }
 }
 
 void FillBytes(std::uint8_t* p, std::size_t n, std::uint8_t value) {

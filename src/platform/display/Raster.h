@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/Platform.h"
+
 namespace toka {
 
 struct Surface {
@@ -27,6 +29,11 @@ void RasterLine(Surface& s, long long x1, long long y1, long long x2, long long 
 // memset, whose string-store form instruction counters (callgrind) count
 // byte by byte; this is as fast and counts one per 64 bytes.
 void FillBytes(std::uint8_t* p, std::size_t n, std::uint8_t value);
+
+// The segments of a chain of points, each drawn as RasterLine draws it: the
+// pattern starts again at every point.
+void RasterPolyline(Surface& s, const PixelPoint* points, std::size_t count, std::uint8_t colour,
+                    std::uint16_t pattern);
 
 void RasterFillRect(Surface& s, long long x1, long long y1, long long x2, long long y2,
                     std::uint8_t colour);
