@@ -103,7 +103,8 @@ void StepRange(long long start, int dir, long long max, long long& lo, long long
   const int n = steep ? std::abs(dy) : std::abs(dx), m = steep ? std::abs(dx) : std::abs(dy);
   const std::ptrdiff_t stepX = dx < 0 ? -1 : 1, stepY = dy < 0 ? -width : width;
   const std::ptrdiff_t stepU = steep ? stepY : stepX, stepV = steep ? stepX : stepY;
-  std::uint8_t* at = px + y1 * width + x1;
+  // An index, not a pointer: the step after the last pixel may leave the page.
+  std::ptrdiff_t at = y1 * width + x1;
   const int twoN = 2 * n, twoM = 2 * m;
   int err = n;
   auto step = [&] {
@@ -112,13 +113,11 @@ void StepRange(long long start, int dir, long long max, long long& lo, long long
     if (err >= twoN) err -= twoN, at += stepV;
   };
   if (pattern == 0xFFFF) {
-    for (int i = 0;; ++i, step()) {
-      *at = colour;
-      if (i == n) return;
-    }
+    for (int k = n; k >= 0; --k, step()) px[at] = colour;
+    return;
   }
   if (n == 0) {
-    if (pattern & 0x8000) *at = colour;
+    if (pattern & 0x8000) px[at] = colour;
     return;
   }
   // The pattern turns so that its bit 15 is the bit of step i; a run of
@@ -133,11 +132,10 @@ void StepRange(long long start, int dir, long long max, long long& lo, long long
       err += gap * twoM;
       while (err >= twoN) err -= twoN, at += stepV;
     }
-    const int run = std::countl_one(bits);
-    for (int k = 0; k < run; ++k, ++i, step()) {
-      *at = colour;
-      if (i == n) return;
-    }
+    const int run = std::min(std::countl_one(bits), n - i + 1);
+    for (int k = run; k > 0; --k, step()) px[at] = colour;
+    i += run;
+    if (i > n) return;
     bits = std::rotl(bits, run);
   }
 }
