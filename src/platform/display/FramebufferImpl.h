@@ -35,8 +35,9 @@ struct Framebuffer::Impl {
   // needed: a page read (shown, captured, point, get) or graphics drawn over
   // it. A pending glyph row's 8 pixels are wholly that row of its glyph in
   // the cell's colours, so drawing it late gives the picture drawing it at
-  // once would have. Graphics settle only the glyph rows they touch, and a
-  // glyph row they overwrite whole is dropped instead of drawn.
+  // once would have. Graphics settle only the cells they touch, and a glyph
+  // row they overwrite whole is dropped instead of drawn; a cell drawn later
+  // draws only its rows still pending, keeping what was drawn over the others.
   // The colours of each cell: foreground in the low byte, background in
   // the high one (one word, so that a row of them is filled quickly).
   std::array<std::vector<std::uint16_t>, kMaxPages> cellColours;
@@ -126,9 +127,10 @@ struct Framebuffer::Impl {
     return {column0 < 64 ? BitRange(column0, std::min(column1, 63)) : 0,
             column1 >= 64 ? BitRange(std::max(column0, 64) - 64, column1 - 64) : 0};
   }
-  // The pending glyph rows of the mask in these cells of a text row are
-  // rasterised.
-  void settleCells(int page, int row0, Columns columns, unsigned glyphRows);
+  // The pending glyph rows of these cells of a text row are rasterised (all
+  // of them: a cell touched once is often touched again, and one whole cell
+  // is cheaper than its rows one by one).
+  void settleCells(int page, int row0, Columns columns);
   // The same glyph rows of the cells column0..column1 are dropped.
   void dropCells(int page, int row0, int column0, int column1, unsigned glyphRows);
   void settleRect(int page, long long x1, long long y1, long long x2, long long y2);

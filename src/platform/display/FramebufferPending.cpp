@@ -1,5 +1,5 @@
-// Settling pending text: the glyph rows that graphics are about to read or
-// draw over are rasterised first, and those they overwrite whole dropped.
+// Settling pending text: the cells that graphics are about to read or draw
+// over are rasterised first, and the glyph rows they overwrite whole dropped.
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
@@ -21,19 +21,15 @@ constexpr long long kExactReach = 1 << 20;
 
 }  // namespace
 
-void Framebuffer::Impl::settleCells(int page, int row0, Columns columns, unsigned glyphRows) {
+void Framebuffer::Impl::settleCells(int page, int row0, Columns columns) {
   std::uint16_t* cellRows = pendingGlyphRows[page].data() + row0 * kColumns;
   std::uint64_t* words = pendingCells[page].data() + 2 * row0;
   for (int w = 0; w < 2; ++w) {
     std::uint64_t& word = words[w];
     for (std::uint64_t todo = word & (w ? columns.high : columns.low); todo; todo &= todo - 1) {
       const int bit = std::countr_zero(todo), c = 64 * w + bit;
-      const unsigned due = cellRows[c] & glyphRows;
-      if (due) {
-        rasterCell(page, row0, c, due);
-        cellRows[c] = static_cast<std::uint16_t>(cellRows[c] & ~due);
-      }
-      if (!cellRows[c]) word &= ~(1ull << bit);
+      if (cellRows[c]) rasterCell(page, row0, c, cellRows[c]);
+      word &= ~(1ull << bit);
     }
   }
   if (!words[0] && !words[1]) pendingRows[page] &= ~(1ull << row0);
@@ -81,7 +77,7 @@ void Framebuffer::Impl::settleRect(int page, long long x1, long long y1, long lo
   if (x1 > x2 || y1 > y2) return;
   const Columns columns = columnRange(static_cast<int>(x1 / 8), static_cast<int>(x2 / 8));
   ForPendingRows(*this, page, y1, y2, columns,
-                 [&](int r, unsigned glyphRows) { settleCells(page, r, columns, glyphRows); });
+                 [&](int r, unsigned) { settleCells(page, r, columns); });
 }
 
 void Framebuffer::Impl::coverRect(long long x1, long long y1, long long x2, long long y2) {
@@ -103,7 +99,7 @@ void Framebuffer::Impl::coverRect(long long x1, long long y1, long long x2, long
     }
   }
   ForPendingRows(*this, active, y1, y2, columnRange(c0, c1), [&](int r, unsigned glyphRows) {
-    settleCells(active, r, cut, glyphRows);
+    settleCells(active, r, cut);
     if (whole0 <= whole1) dropCells(active, r, whole0, whole1, glyphRows);
   });
 }
@@ -127,7 +123,7 @@ void Framebuffer::Impl::settleLine(long long x1, long long y1, long long x2, lon
   if (left > right) return;
   const double slope = static_cast<double>(x2 - x1) / static_cast<double>(y2 - y1);
   const Columns reach = columnRange(static_cast<int>(left / 8), static_cast<int>(right / 8));
-  ForPendingRows(*this, active, top, bottom, reach, [&](int r, unsigned glyphRows) {
+  ForPendingRows(*this, active, top, bottom, reach, [&](int r, unsigned) {
     const long long rowTop = static_cast<long long>(r) * glyphHeight;
     const long long ya = std::max(top, rowTop), yb = std::min(bottom, rowTop + glyphHeight - 1);
     double xa = static_cast<double>(x1) + (static_cast<double>(ya - y1) - 0.5) * slope;
@@ -137,8 +133,7 @@ void Framebuffer::Impl::settleLine(long long x1, long long y1, long long x2, lon
     const long long lo = std::max(static_cast<long long>(xa) - 2, left);
     const long long hi = std::min(static_cast<long long>(xb) + 2, right);
     if (lo <= hi)
-      settleCells(active, r, columnRange(static_cast<int>(lo / 8), static_cast<int>(hi / 8)),
-                  glyphRows);
+      settleCells(active, r, columnRange(static_cast<int>(lo / 8), static_cast<int>(hi / 8)));
   });
 }
 
