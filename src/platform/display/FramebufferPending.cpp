@@ -112,8 +112,10 @@ void Framebuffer::Impl::settleLine(long long x1, long long y1, long long x2, lon
                                    std::uint16_t pattern) {
   if (!pendingRows[active]) return;
   if (y1 == y2 && pattern == 0xFFFF) return coverRect(x1, y1, x2, y2);
-  if (y1 == y2 || x1 == x2 || std::llabs(x1) > kExactReach || std::llabs(y1) > kExactReach ||
-      std::llabs(x2) > kExactReach || std::llabs(y2) > kExactReach)
+  // A line less than a cell wide, or within one pixel row, lies in the cells
+  // of its bounding box row by row anyway.
+  if (y1 == y2 || std::llabs(x2 - x1) < 8 || std::llabs(x1) > kExactReach ||
+      std::llabs(y1) > kExactReach || std::llabs(x2) > kExactReach || std::llabs(y2) > kExactReach)
     return settleRect(active, x1, y1, x2, y2);
   const long long top = std::max(std::min(y1, y2), 0LL);
   const long long bottom = std::min(std::max(y1, y2), height - 1LL);
