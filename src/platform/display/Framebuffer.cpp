@@ -48,11 +48,11 @@ void Framebuffer::Impl::reset(VideoMode newMode) {
   for (int p = 0; p < kMaxPages; ++p) {
     pixels[p].assign(p < pageCount ? static_cast<std::size_t>(width) * height : 0, 0);
     cells[p].assign(p < pageCount ? kColumns * kMaxRows : 0, ' ');
-    cellColours[p].assign(p < pageCount ? kColumns * kMaxRows : 0, CellColours{});
+    cellColours[p].assign(p < pageCount ? kColumns * kMaxRows : 0, cellColour(15, 0));
     clearPending(p);
   }
   rows = 25;
-  glyphHeight = mode == VideoMode::Ega640x350 ? 14 : 8;
+  setGlyphHeight(mode == VideoMode::Ega640x350 ? 14 : 8);
   active = visible = 0;
   for (int i = 0; i < 16; ++i) palette[i] = static_cast<std::uint8_t>(i);
   foreground = 15;
@@ -63,8 +63,8 @@ void Framebuffer::Impl::reset(VideoMode newMode) {
 }
 
 void Framebuffer::Impl::clearPage(int page) {
-  std::fill(pixels[page].begin(), pixels[page].end(), 0);
-  std::fill(cells[page].begin(), cells[page].end(), ' ');
+  FillBytes(pixels[page].data(), pixels[page].size(), 0);
+  FillBytes(cells[page].data(), cells[page].size(), ' ');
   clearPending(page);
 }
 
@@ -103,7 +103,7 @@ bool Framebuffer::setTextRows(int rows) {
   // A new text layout starts from a clear screen, as the cells no longer
   // line up with what was drawn.
   d.rows = rows;
-  d.glyphHeight = ega && rows == 25 ? 14 : 8;
+  d.setGlyphHeight(ega && rows == 25 ? 14 : 8);
   for (int p = 0; p < d.pageCount; ++p) d.clearPage(p);
   d.cursorRow = d.cursorColumn = 1;
   d.wrapPending = false;

@@ -42,15 +42,15 @@ int Framebuffer::point(int x, int y) const {
 }
 
 void Framebuffer::line(int x1, int y1, int x2, int y2, int colour, std::uint16_t pattern) {
-  impl_->settle(x1, y1, x2, y2);
-  Surface s = impl_->surface();
-  RasterLine(s, x1, y1, x2, y2, impl_->colour(colour), pattern);
+  impl_->drawLine(x1, y1, x2, y2, impl_->colour(colour), pattern);
   impl_->touched();
 }
 
-// The text under the whole chain is settled at once. A cell settled sooner
+// The text under the whole chain is settled at once: one look at the
+// pending rows for a chain of many short segments. A cell settled sooner
 // than a single line would settle it keeps the same pixels: nothing but
-// the chain draws over the page in between.
+// the chain draws over the page in between. A chain wholly beside the page
+// draws nothing.
 void Framebuffer::polyline(const PixelPoint* points, std::size_t count, int colour,
                            std::uint16_t pattern) {
   if (count < 2) return;
@@ -60,27 +60,36 @@ void Framebuffer::polyline(const PixelPoint* points, std::size_t count, int colo
     left = std::min(left, points[i].x), right = std::max(right, points[i].x);
     top = std::min(top, points[i].y), bottom = std::max(bottom, points[i].y);
   }
+  if (right < 0 || bottom < 0 || left >= d.width || top >= d.height) return d.touched();
   d.settle(left, top, right, bottom);
   Surface s = d.surface();
   const std::uint8_t c = d.colour(colour);
-  for (std::size_t i = 1; i < count; ++i)
-    RasterLine(s, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, c, pattern);
+  RasterPolyline(s, points, count, c, pattern);
   d.touched();
 }
 
 void Framebuffer::box(int x1, int y1, int x2, int y2, int colour, bool filled) {
-  impl_->settle(x1, y1, x2, y2);
-  Surface s = impl_->surface();
-  const std::uint8_t c = impl_->colour(colour);
+  Impl& d = *impl_;
+  const std::uint8_t c = d.colour(colour);
   if (filled) {
+    d.cover(x1, y1, x2, y2);
+    Surface s = d.surface();
     RasterFillRect(s, x1, y1, x2, y2, c);
   } else {
+    // The edges are of one colour, so the text under all four may be
+    // settled before any is drawn; the top and bottom ones first, so that
+    // the sides find the glyph rows those overwrite dropped already.
+    d.settleLine(x1, y1, x2, y1, 0xFFFF);
+    d.settleLine(x2, y2, x1, y2, 0xFFFF);
+    d.settleLine(x2, y1, x2, y2, 0xFFFF);
+    d.settleLine(x1, y2, x1, y1, 0xFFFF);
+    Surface s = d.surface();
     RasterLine(s, x1, y1, x2, y1, c, 0xFFFF);
     RasterLine(s, x2, y1, x2, y2, c, 0xFFFF);
     RasterLine(s, x2, y2, x1, y2, c, 0xFFFF);
     RasterLine(s, x1, y2, x1, y1, c, 0xFFFF);
   }
-  impl_->touched();
+  d.touched();
 }
 
 void Framebuffer::circle(double x, double y, double r, int colour, double start, double end,

@@ -1,6 +1,7 @@
 // State of a Framebuffer, shared by its source files.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -11,6 +12,11 @@
 #include "platform/display/Raster.h"
 
 namespace toka {
+
+// Bits lo..hi of a word, 0 <= lo <= hi <= 63.
+inline std::uint64_t BitRange(int lo, int hi) {
+  return (~0ull >> (63 - hi)) & (~0ull << lo);
+}
 
 struct Framebuffer::Impl {
   static constexpr int kColumns = 80;
@@ -27,21 +33,36 @@ struct Framebuffer::Impl {
   std::array<std::vector<unsigned char>, kMaxPages> cells;
   // Text is kept in the cells and rasterised only when its pixels are
   // needed: a page read (shown, captured, point, get) or graphics drawn over
-  // it. A pending cell's pixels are wholly its glyph in these colours, so
-  // drawing it late gives the picture drawing it at once would have.
-  struct CellColours {
-    std::uint8_t foreground = 15, background = 0;
-  };
-  std::array<std::vector<CellColours>, kMaxPages> cellColours;
-  // Cells not yet rasterised: two words per text row, bit c % 64 of word
-  // c / 64 for column c (0-based).
+  // it. A pending glyph row's 8 pixels are wholly that row of its glyph in
+  // the cell's colours, so drawing it late gives the picture drawing it at
+  // once would have. Graphics settle only the cells they touch, and a glyph
+  // row they overwrite whole is dropped instead of drawn; a cell drawn later
+  // draws only its rows still pending, keeping what was drawn over the others.
+  // The colours of each cell: foreground in the low byte, background in
+  // the high one (one word, so that a row of them is filled quickly).
+  std::array<std::vector<std::uint16_t>, kMaxPages> cellColours;
+  static std::uint16_t cellColour(std::uint8_t foreground, std::uint8_t background) {
+    return static_cast<std::uint16_t>(foreground | background << 8);
+  }
+  // Cells that may have glyph rows not yet rasterised: two words per text
+  // row, bit c % 64 of word c / 64 for column c (0-based). A clear bit means
+  // nothing of the cell is pending.
   std::array<std::array<std::uint64_t, 2 * kMaxRows>, kMaxPages> pendingCells{};
   // Bit r set when text row r (0-based) may hold pending cells, so that a
   // settle skips the rows without any at once.
   std::array<std::uint64_t, kMaxPages> pendingRows{};
-  std::array<bool, kMaxPages> anyPending{};
+  // The glyph rows still to draw of each cell, bit g for glyph row g;
+  // meaningful only while the cell's bit in pendingCells is set.
+  std::array<std::array<std::uint16_t, kColumns * kMaxRows>, kMaxPages> pendingGlyphRows{};
   int rows = 25;
   int glyphHeight = 14;
+  // The text row of each pixel row: y / glyphHeight.
+  std::array<std::uint8_t, 350> textRowOf{};
+  void setGlyphHeight(int h) {
+    glyphHeight = h;
+    for (std::size_t y = 0; y < textRowOf.size(); ++y)
+      textRowOf[y] = static_cast<std::uint8_t>(y / h);
+  }
   int active = 0;
   int visible = 0;
   std::array<std::uint8_t, 16> palette{};
@@ -65,10 +86,24 @@ struct Framebuffer::Impl {
   // The pixels of the active page in [x1,x2] x [y1,y2] (any order, clipped)
   // are about to be read or drawn over: rasterise the text pending there.
   void settle(long long x1, long long y1, long long x2, long long y2) {
-    if (anyPending[active]) settleRect(active, x1, y1, x2, y2);
+    if (pendingRows[active]) settleRect(active, x1, y1, x2, y2);
   }
   void settlePage(int page) {
-    if (anyPending[page]) settleRect(page, 0, 0, width - 1, height - 1);
+    if (pendingRows[page]) settleRect(page, 0, 0, width - 1, height - 1);
+  }
+  // Every pixel of the rectangle of the active page is about to be
+  // overwritten: glyph rows wholly inside are dropped, the others settled.
+  void cover(long long x1, long long y1, long long x2, long long y2) {
+    if (pendingRows[active]) coverRect(x1, y1, x2, y2);
+  }
+  // RasterLine is about to draw this line on the active page.
+  void settleLine(long long x1, long long y1, long long x2, long long y2, std::uint16_t pattern);
+  // settleLine, then the line.
+  void drawLine(long long x1, long long y1, long long x2, long long y2, std::uint8_t colour,
+                std::uint16_t pattern) {
+    settleLine(x1, y1, x2, y2, pattern);
+    Surface s = surface();
+    RasterLine(s, x1, y1, x2, y2, colour, pattern);
   }
   // Drawing on the shown page changes the picture.
   void touched() {
@@ -81,8 +116,25 @@ struct Framebuffer::Impl {
   // 1-based row and column, in the current colours; drawn at once unless
   // text is deferred.
   void storeCells(int row, int column, std::string_view text);
-  void rasterCell(int page, int row0, int column0);
+  // Draws the given glyph rows of a cell.
+  void rasterCell(int page, int row0, int column0, unsigned glyphRows);
+  // Columns 0..79 as the two words of a row of pendingCells.
+  struct Columns {
+    std::uint64_t low = 0, high = 0;
+  };
+  // Columns column0..column1, both in 0..79.
+  static Columns columnRange(int column0, int column1) {
+    return {column0 < 64 ? BitRange(column0, std::min(column1, 63)) : 0,
+            column1 >= 64 ? BitRange(std::max(column0, 64) - 64, column1 - 64) : 0};
+  }
+  // The pending glyph rows of these cells of a text row are rasterised (all
+  // of them: a cell touched once is often touched again, and one whole cell
+  // is cheaper than its rows one by one).
+  void settleCells(int page, int row0, Columns columns);
+  // The same glyph rows of the cells column0..column1 are dropped.
+  void dropCells(int page, int row0, int column0, int column1, unsigned glyphRows);
   void settleRect(int page, long long x1, long long y1, long long x2, long long y2);
+  void coverRect(long long x1, long long y1, long long x2, long long y2);
   void clearPending(int page);
   void newLine();
   void scroll();

@@ -27,11 +27,6 @@ const RowMasks kRowMasks;
 
 constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
 
-// Bits lo..hi of a word, 0 <= lo <= hi <= 63.
-std::uint64_t BitRange(int lo, int hi) {
-  return (hi == 63 ? ~0ull : (1ull << (hi + 1)) - 1) & ~((1ull << lo) - 1);
-}
-
 }  // namespace
 
 void Framebuffer::Impl::storeCells(int row, int column, std::string_view text) {
@@ -39,78 +34,44 @@ void Framebuffer::Impl::storeCells(int row, int column, std::string_view text) {
   const std::size_t i = static_cast<std::size_t>(r0) * kColumns + c0;
   std::memcpy(cells[active].data() + i, text.data(), text.size());
   std::fill_n(cellColours[active].begin() + static_cast<std::ptrdiff_t>(i), n,
-              CellColours{foreground, background});
+              cellColour(foreground, background));
+  const unsigned allRows = (1u << glyphHeight) - 1;
   if (!options.deferText) {
-    for (int c = c0; c < c0 + n; ++c) rasterCell(active, r0, c);
+    for (int c = c0; c < c0 + n; ++c) rasterCell(active, r0, c, allRows);
     return;
   }
+  std::fill_n(pendingGlyphRows[active].begin() + static_cast<std::ptrdiff_t>(i), n,
+              static_cast<std::uint16_t>(allRows));
   for (int w = 0; w < 2; ++w) {
     const int lo = std::max(c0 - 64 * w, 0), hi = std::min(c0 + n - 1 - 64 * w, 63);
     if (lo <= hi) pendingCells[active][2 * r0 + w] |= BitRange(lo, hi);
   }
   pendingRows[active] |= 1ull << r0;
-  anyPending[active] = true;
 }
 
-void Framebuffer::Impl::rasterCell(int page, int row0, int column0) {
+void Framebuffer::Impl::rasterCell(int page, int row0, int column0, unsigned glyphRows) {
   const std::size_t i = static_cast<std::size_t>(row0) * kColumns + column0;
-  const CellColours colours = cellColours[page][i];
+  const unsigned colours = cellColours[page][i];
+  const std::uint64_t back = (colours >> 8) * kEveryByte;
   const ConsoleFont& font = glyphHeight == 14 ? font14 : font8;
+  const std::uint64_t flip = font.loaded ? ((colours ^ colours >> 8) & 0xFF) * kEveryByte : 0;
   const std::uint8_t* bits = font.glyph(cells[page][i]);
-  const std::uint64_t back = colours.background * kEveryByte;
-  const std::uint64_t flip = (colours.foreground ^ colours.background) * kEveryByte;
-  std::uint8_t* line =
+  std::uint8_t* cell =
       pixels[page].data() + static_cast<std::size_t>(row0) * glyphHeight * width + column0 * 8;
-  for (int r = 0; r < glyphHeight; ++r, line += width) {
-    const std::uint64_t v = back ^ (font.loaded ? kRowMasks.mask[bits[r]] & flip : 0);
+  auto draw = [&](int r, std::uint8_t* line) {
+    const std::uint64_t v = back ^ (kRowMasks.mask[bits[r]] & flip);
     std::memcpy(line, &v, 8);
-  }
-}
-
-void Framebuffer::Impl::settleRect(int page, long long x1, long long y1, long long x2,
-                                   long long y2) {
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  x1 = std::max(x1, 0LL), y1 = std::max(y1, 0LL);
-  x2 = std::min(x2, width - 1LL), y2 = std::min(y2, height - 1LL);
-  if (x1 > x2 || y1 > y2) return;
-  // Glyphs are 14 or 8 pixels high: dividing by a constant is cheaper.
-  auto textRow = [this](long long y) {
-    return static_cast<int>(glyphHeight == 14 ? y / 14 : y / glyphHeight);
   };
-  const int r0 = textRow(y1);
-  const int r1 = std::min(textRow(y2), rows - 1);
-  std::uint64_t todoRows = pendingRows[page] & BitRange(r0, r1);
-  if (!todoRows) {
-    if (!pendingRows[page]) anyPending[page] = false;
-    return;
+  // A whole cell of a known height: the loop is unrolled.
+  auto whole = [&]<int kHeight>() {
+    for (int r = 0; r < kHeight; ++r) draw(r, cell + static_cast<std::ptrdiff_t>(r) * width);
+  };
+  if (glyphRows == (1u << glyphHeight) - 1)
+    return glyphHeight == 14 ? whole.template operator()<14>() : whole.template operator()<8>();
+  for (; glyphRows; glyphRows &= glyphRows - 1) {
+    const int r = std::countr_zero(glyphRows);
+    draw(r, cell + static_cast<std::ptrdiff_t>(r) * width);
   }
-  const int c0 = static_cast<int>(x1 / 8), c1 = static_cast<int>(x2 / 8);
-  bool whole = c0 == 0 && c1 == kColumns - 1 && r0 == 0 && r1 == rows - 1;
-  while (todoRows) {
-    const int r = std::countr_zero(todoRows);
-    todoRows &= todoRows - 1;
-    for (int w = 0; w < 2; ++w) {
-      std::uint64_t& word = pendingCells[page][2 * r + w];
-      const int lo = std::max(c0 - 64 * w, 0), hi = std::min(c1 - 64 * w, 63);
-      if (!word || lo > hi) continue;
-      std::uint64_t todo = word & BitRange(lo, hi);
-      word &= ~todo;
-      while (todo) {
-        rasterCell(page, r, 64 * w + std::countr_zero(todo));
-        todo &= todo - 1;
-      }
-    }
-    if (!pendingCells[page][2 * r] && !pendingCells[page][2 * r + 1])
-      pendingRows[page] &= ~(1ull << r);
-  }
-  if (whole) anyPending[page] = false;
-}
-
-void Framebuffer::Impl::clearPending(int page) {
-  pendingCells[page].fill(0);
-  pendingRows[page] = 0;
-  anyPending[page] = false;
 }
 
 void Framebuffer::Impl::scroll() {
@@ -127,6 +88,8 @@ void Framebuffer::Impl::scroll() {
   auto& pending = pendingCells[active];
   std::copy(pending.begin() + 2, pending.begin() + 2 * rows, pending.begin());
   pending[2 * (rows - 1)] = pending[2 * (rows - 1) + 1] = 0;
+  auto& glyphRows = pendingGlyphRows[active];
+  std::copy(glyphRows.begin() + kColumns, glyphRows.begin() + kColumns * rows, glyphRows.begin());
   pendingRows[active] = (pendingRows[active] >> 1) & ~(1ull << (rows - 1));
 }
 

@@ -1,8 +1,10 @@
 #include "platform/display/Raster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace toka {
@@ -79,11 +81,73 @@ void StepRange(long long start, int dir, long long max, long long& lo, long long
   }
 }
 
-}  // namespace
+// A line with both ends on the page, drawn as the general case below
+// draws it from its first step: no clipping, and the error term starts at
+// n = (2 * 0 * m + n) % (2 * n). Rows and columns of a solid line are runs.
+[[gnu::noinline]] void LineOnPage(Surface& s, int x1, int y1, int x2, int y2, std::uint8_t colour,
+                                  std::uint16_t pattern) {
+  std::uint8_t* const px = s.pixels;
+  const std::ptrdiff_t width = s.width;
+  if (pattern == 0xFFFF && y1 == y2) {
+    std::uint8_t* row = px + y1 * width;
+    std::fill(row + std::min(x1, x2), row + std::max(x1, x2) + 1, colour);
+    return;
+  }
+  if (pattern == 0xFFFF && x1 == x2) {
+    std::uint8_t* at = px + std::min(y1, y2) * width + x1;
+    for (int n = std::abs(y2 - y1); n >= 0; --n, at += width) *at = colour;
+    return;
+  }
+  const int dx = x2 - x1, dy = y2 - y1;
+  const bool steep = std::abs(dy) > std::abs(dx);
+  const int n = steep ? std::abs(dy) : std::abs(dx), m = steep ? std::abs(dx) : std::abs(dy);
+  const std::ptrdiff_t stepX = dx < 0 ? -1 : 1, stepY = dy < 0 ? -width : width;
+  const std::ptrdiff_t stepU = steep ? stepY : stepX, stepV = steep ? stepX : stepY;
+  // An index, not a pointer: the step after the last pixel may leave the page.
+  std::ptrdiff_t at = y1 * width + x1;
+  const int twoN = 2 * n, twoM = 2 * m;
+  int err = n;
+  auto step = [&] {
+    at += stepU;
+    err += twoM;
+    if (err >= twoN) err -= twoN, at += stepV;
+  };
+  if (pattern == 0xFFFF) {
+    for (int k = n; k >= 0; --k, step()) px[at] = colour;
+    return;
+  }
+  if (n == 0) {
+    if (pattern & 0x8000) px[at] = colour;
+    return;
+  }
+  // The pattern turns so that its bit 15 is the bit of step i; a run of
+  // clear bits is skipped at once, a run of set bits drawn.
+  std::uint16_t bits = pattern;
+  for (int i = 0;;) {
+    if (const int gap = std::countl_zero(bits)) {
+      if (i + gap > n) return;
+      i += gap;
+      bits = std::rotl(bits, gap);
+      at += gap * stepU;
+      err += gap * twoM;
+      while (err >= twoN) err -= twoN, at += stepV;
+    }
+    const int run = std::min(std::countl_one(bits), n - i + 1);
+    for (int k = run; k > 0; --k, step()) px[at] = colour;
+    i += run;
+    if (i > n) return;
+    bits = std::rotl(bits, run);
+  }
+}
 
-void RasterLine(Surface& s, long long x1, long long y1, long long x2, long long y2,
-                std::uint8_t colour, std::uint16_t pattern) {
-  if (s.width <= 0 || s.height <= 0 || pattern == 0) return;
+// A line with an end off the page, clipped to it.
+[[gnu::noinline]] void LineClipped(Surface& s, long long x1, long long y1, long long x2,
+                                   long long y2, std::uint8_t colour, std::uint16_t pattern) {
+  if (s.width <= 0 || s.height <= 0) return;
+  // Wholly to one side of the page: nothing to draw.
+  if (std::max(x1, x2) < 0 || std::max(y1, y2) < 0 || std::min(x1, x2) >= s.width ||
+      std::min(y1, y2) >= s.height)
+    return;
   long long phase = 0;
   if (std::llabs(x1) > kReach || std::llabs(y1) > kReach || std::llabs(x2) > kReach ||
       std::llabs(y2) > kReach) {
@@ -106,8 +170,8 @@ void RasterLine(Surface& s, long long x1, long long y1, long long x2, long long 
   const long long vMax = (steep ? s.width : s.height) - 1;
 
   long long lo = 0, hi = n;
-  // A line with both ends on the page needs no clipping.
-  if (!s.inside(x1, y1) || !s.inside(x2, y2)) {
+  // A line with both ends on the page was drawn above without clipping.
+  {
     StepRange(u1, su, uMax, lo, hi);
     if (lo > hi) return;
     // Minor offsets allowed: v1 + sv * off in [0, vMax].
@@ -141,6 +205,49 @@ void RasterLine(Surface& s, long long x1, long long y1, long long x2, long long 
   }
   for (long long i = lo; i <= hi; ++i, step())
     if ((pattern >> (15 - ((i + phase) & 15))) & 1) px[at] = colour;
+}
+
+// Both ends on the page. Unsigned, a coordinate below 0 is beyond it too.
+bool BothOnPage(const Surface& s, long long x1, long long y1, long long x2, long long y2) {
+  auto on = [](long long v, int size) {
+    return static_cast<unsigned long long>(v) < static_cast<unsigned long long>(std::max(size, 0));
+  };
+  return on(x1, s.width) && on(x2, s.width) && on(y1, s.height) && on(y2, s.height);
+}
+
+}  // namespace
+
+void RasterLine(Surface& s, long long x1, long long y1, long long x2, long long y2,
+                std::uint8_t colour, std::uint16_t pattern) {
+  if (pattern == 0) return;
+  if (BothOnPage(s, x1, y1, x2, y2))
+    return LineOnPage(s, static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
+                      static_cast<int>(y2), colour, pattern);
+  LineClipped(s, x1, y1, x2, y2, colour, pattern);
+}
+
+void RasterPolyline(Surface& s, const PixelPoint* points, std::size_t count, std::uint8_t colour,
+                    std::uint16_t pattern) {
+  if (pattern == 0) return;
+  for (std::size_t i = 1; i < count; ++i) {
+    const PixelPoint a = points[i - 1], b = points[i];
+    if (BothOnPage(s, a.x, a.y, b.x, b.y))
+      LineOnPage(s, a.x, a.y, b.x, b.y, colour, pattern);
+    else
+      LineClipped(s, a.x, a.y, b.x, b.y, colour, pattern);
+  }
+}
+
+void FillBytes(std::uint8_t* p, std::size_t n, std::uint8_t value) {
+  const std::uint64_t word = value * 0x0101010101010101ull;
+  const std::uint64_t wide[2] = {word, word};
+  for (std::size_t blocks = n / 64; blocks; --blocks, p += 64) {
+    // Hides the pointer's progress from the optimiser, which would turn
+    // the loop back into memset.
+    asm("" : "+r"(p));
+    for (int k = 0; k < 64; k += 16) std::memcpy(p + k, wide, 16);
+  }
+  std::fill(p, p + n % 64, value);
 }
 
 void RasterFillRect(Surface& s, long long x1, long long y1, long long x2, long long y2,

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <unordered_map>
 #include <vector>
 
@@ -79,7 +80,13 @@ void TraceOutline(Surface& s, long long segments, std::uint8_t colour, const Poi
   for (long long k = 1; k <= segments; ++k) {
     point(k, x, y);
     if (x == px && y == py) continue;
-    RasterLine(s, px, py, x, y, colour, 0xFFFF);
+    // A chord to a neighbouring pixel sets just its two ends, and the
+    // first is already set.
+    if (std::llabs(x - px) <= 1 && std::llabs(y - py) <= 1) {
+      if (s.inside(x, y)) s.pixels[y * s.width + x] = colour;
+    } else {
+      RasterLine(s, px, py, x, y, colour, 0xFFFF);
+    }
     px = x, py = y;
   }
 }

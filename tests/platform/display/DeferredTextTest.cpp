@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,68 @@ const std::vector<Step>& Steps() {
          fb.setPages(0, 0);
          PrintAt(fb, 1, 1, "first page again", 11, 0);
        }},
+      {"text boxed and rewritten",
+       [](Framebuffer& fb) {
+         // A status row boxed around the cells just printed, written again
+         // and boxed again, then shorter.
+         PrintAt(fb, 22, 1, std::string(75, 'P') + " Pos:", 15, 0);
+         fb.box(0, 294, 599, 307, 11, false);
+         PrintAt(fb, 22, 1, " Bcn:" + std::string(70, 'b'), 14, 0);
+         fb.box(0, 294, 599, 307, 11, false);
+         PrintAt(fb, 22, 10, "short", 13, 0);
+         fb.box(72, 294, 111, 307, 12, false);
+       }},
+      {"lines through some glyph rows",
+       [](Framebuffer& fb) {
+         PrintAt(fb, 16, 1, "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789", 10,
+                 0);
+         fb.line(13, 215, 90, 215, 12);          // from inside a cell to inside another
+         fb.line(96, 212, 159, 212, 9, 0xCCCC);  // dashed over whole cells
+         fb.line(203, 210, 203, 222, 14);        // down one pixel column
+         fb.line(240, 210, 300, 223, 5);         // shallow
+         fb.line(320, 211, 326, 222, 6);         // steep
+         fb.line(-5000000, 218, 5000000, 218, 3);
+         PrintAt(fb, 16, 12, "again", 11, 0);  // a cell partly settled, written again
+         fb.line(80, 216, 120, 216, 2);
+       }},
+      {"filled boxes over parts of cells",
+       [](Framebuffer& fb) {
+         PrintAt(fb, 17, 20, "FILLED OVER HERE", 15, 1);
+         fb.box(163, 227, 221, 232, 4, true);  // cut cells at both ends
+         fb.box(232, 229, 247, 236, 2, true);  // whole cells, some glyph rows
+         fb.box(283, 224, 285, 240, 6, true);  // inside one column of cells
+         PrintAt(fb, 17, 22, "X", 14, 0);
+       }},
+      {"arcs and radii over text",
+       [](Framebuffer& fb) {
+         PrintAt(fb, 18, 40, "ARC OVER THE TEXT HERE", 15, 0);
+         fb.circle(380, 245, 25, 11, -0.5, -2.5);
+         fb.circle(450, 250, 6, 10, 1.0, 4.0);
+       }},
+      {"xor put over cells partly settled",
+       [](Framebuffer& fb) {
+         PrintAt(fb, 19, 1, "XOR XOR XOR", 12, 0);
+         fb.line(0, 258, 87, 258, 13);
+         const PixelBlock b = fb.get(0, 252, 40, 256);
+         fb.putXor(3, 257, b);
+       }},
+      {"cells partly settled, then scrolled",
+       [](Framebuffer& fb) {
+         PrintAt(fb, 25, 1, "BOTTOM LINE BEFORE THE SCROLL", 14, 0);
+         fb.line(4, 340, 200, 340, 12);
+         fb.line(30, 338, 60, 349, 10);
+         fb.print("", true);
+         fb.line(0, 327, 100, 327, 9);
+       }},
+      {"cells partly settled on a hidden page",
+       [](Framebuffer& fb) {
+         fb.setPages(1, 0);
+         PrintAt(fb, 3, 1, "HIDDEN PAGE TEXT", 15, 0);
+         fb.box(0, 28, 127, 41, 11, false);
+         fb.setPages(0, 1);
+         fb.line(0, 30, 127, 30, 12);
+         fb.setPages(0, 0);
+       }},
       {"cls and 43 rows",
        [](Framebuffer& fb) {
          fb.cls();
@@ -95,6 +158,15 @@ const std::vector<Step>& Steps() {
          fb.setTextRows(43);
          PrintAt(fb, 43, 1, "row 43", 14, 4);
          fb.box(0, 340, 50, 349, 2, false);
+       }},
+      {"43 rows, framed and crossed",
+       [](Framebuffer& fb) {
+         PrintAt(fb, 41, 1, std::string(75, 'Q'), 15, 0);
+         fb.box(0, 320, 599, 327, 11, false);
+         fb.line(3, 322, 20, 322, 12);
+         fb.line(600, 315, 700, 330, 12);
+         fb.box(100, 321, 130, 325, 5, true);
+         PrintAt(fb, 41, 3, "re", 10, 0);
        }},
   };
   return steps;
@@ -137,6 +209,60 @@ TEST(DeferredText, GivesThePicturesOfImmediateDrawing) {
     EXPECT_TRUE(Picture(a, dir) == Picture(b, dir)) << "after: " << steps[n - 1].name;
     for (int r = 1; r <= a.textRows(); ++r)
       for (int c = 1; c <= 80; ++c) ASSERT_EQ(a.charAt(r, c), b.charAt(r, c));
+  }
+}
+
+// Short and long lines, solid and dashed, boxes and fills at random over a
+// screen of text rewritten now and then: every glyph row a shape touches
+// must be drawn before it, whatever the slope or where it ends.
+TEST(DeferredText, RandomShapesOverTextGiveThePicturesOfImmediateDrawing) {
+  test::TempDir dir;
+  for (const int rows : {25, 43}) {
+    Framebuffer::Options deferred, immediate;
+    immediate.deferText = false;
+    Framebuffer a(deferred), b(immediate);
+    std::mt19937 random(rows);
+    auto coordinate = [&random](int size) {
+      return std::uniform_int_distribution<int>(-20, size + 20)(random);
+    };
+    for (Framebuffer* fb : {&a, &b}) fb->setTextRows(rows);
+    for (int step = 0; step < 2000; ++step) {
+      const int kind = static_cast<int>(random() % 8);
+      const int x = coordinate(640), y = coordinate(350);
+      const int dx = static_cast<int>(random() % 41) - 20,
+                dy = static_cast<int>(random() % 41) - 20;
+      const int colour = static_cast<int>(random() % 16);
+      const std::string text(1 + random() % 79, static_cast<char>('!' + random() % 90));
+      const int row = 1 + static_cast<int>(random() % rows),
+                column = 1 + static_cast<int>(random() % 80);
+      for (Framebuffer* fb : {&a, &b}) {
+        switch (kind) {
+          case 0:
+          case 1:
+            PrintAt(*fb, row, column, text, colour, 0);
+            break;
+          case 2:
+            fb->line(x, y, x + dx, y + dy / 4, colour);
+            break;
+          case 3:
+            fb->line(x, y, x + dx / 4, y + dy, colour, 0xF0F0);
+            break;
+          case 4:
+            fb->line(x, y, x + 16 * dx, y + 8 * dy, colour);
+            break;
+          case 5:
+            fb->box(x, y, x + dx, y + dy, colour, false);
+            break;
+          case 6:
+            fb->box(x, y, x + dx, y + dy / 2, colour, true);
+            break;
+          case 7:
+            fb->line(x, y, x + dx, y, colour);
+            break;
+        }
+      }
+    }
+    EXPECT_TRUE(Picture(a, dir) == Picture(b, dir)) << rows << " rows";
   }
 }
 
