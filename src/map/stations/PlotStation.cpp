@@ -16,8 +16,8 @@ namespace {
 // Reports holding "%" or "&" in the type, time or position columns are
 // not positions and are neither stored nor drawn.
 bool NotAPosition(const std::string& record) {
-  const std::string head = Mid(record, 18, 26);
-  return head.find_first_of("%&") != std::string::npos;
+  const std::string_view head = MidView(record, 18, 26);
+  return head.find_first_of("%&") != std::string_view::npos;
 }
 
 }  // namespace
