@@ -11,15 +11,17 @@
 #include "map/stations/StationFilter.h"
 #include "map/stations/StationHandoffs.h"
 #include "map/stations/UnitRules.h"
+#include "map/symbols/PixelRound.h"
 #include "map/symbols/SymbolPainter.h"
 
 namespace toka {
 
 namespace {
 
-// Drawing coordinates are rounded to the nearest pixel.
+// Drawing coordinates are rounded to the nearest pixel, halves away from
+// zero.
 int Px(double v) {
-  return static_cast<int>(std::lround(v));
+  return RoundToPixel(v);
 }
 
 // One station being drawn.
