@@ -1,4 +1,6 @@
 // Painting a loaded map: its polylines by line type, and its place labels.
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "map/MapFiles.h"
@@ -40,48 +42,50 @@ LineStyle LineStyleFor(const App& app, int type) {
   return style;
 }
 
+namespace {
+
+// A flat view's points stay well inside the range Pixel limits to when the
+// largest record offset does: Pixel's checks can then be left out.
+bool FlatPointsInRange(const MapTransform& t) {
+  constexpr double kRecordReach = 32768;  // records hold 16-bit offsets
+  const double reach = kRecordReach * std::max(std::fabs(t.sx), std::fabs(t.sy)) +
+                       std::max(std::fabs(t.x0), std::fabs(t.y0));
+  return reach < (1 << 19);
+}
+
+}  // namespace
+
 bool PltLines(App& app, int slotIndex) {
   const MapSlot& slot = app.map.slots[slotIndex];
   const MapTransform& t = app.map.transform;
   const bool threeD = app.map.view.threeD;
+  const bool unchecked = !threeD && FlatPointsInRange(t);
   Display& d = app.plat.display();
   Keyboard& keys = app.plat.keyboard();
 
   auto at = [&](const MapRecord& r) {
     ScreenPoint p{t.x0 + r.x * t.sx, t.y0 + r.y * t.sy};
-    return threeD ? Perspective(app, p) : p;
+    if (threeD) p = Perspective(app, p);
+    return PixelPoint{Pixel(p.x), Pixel(p.y)};
   };
 
-  bool pen = false;
-  int colour = 0;
-  std::uint16_t pattern = 0xFFFF;
+  const int n = std::clamp(slot.recordCount, 0, kMapRecordMax);
   // The points of the polyline being read, drawn as one chain at its end.
-  std::vector<PixelPoint> chain;
-  chain.reserve(256);
-  auto drawChain = [&] {
-    if (pen) d.polyline(chain.data(), chain.size(), colour & 15, pattern);
-    chain.clear();
-  };
-  const int n = slot.recordCount;
-  for (int r = 1; r <= n;) {
-    const MapRecord& rec = slot.records[r];
-    if (rec.x != 0) {
-      if (pen) {
-        ScreenPoint p = at(rec);
-        chain.push_back({Pixel(p.x), Pixel(p.y)});
-      }
-      ++r;
-      continue;
-    }
-    drawChain();
-    LineStyle style = LineStyleFor(app, rec.y);
-    pen = style.shown;
-    colour = style.colour;
-    pattern = static_cast<std::uint16_t>(style.pattern);
+  thread_local std::vector<PixelPoint> chain;
+  if (chain.size() < static_cast<std::size_t>(n) + 1) chain.resize(static_cast<std::size_t>(n) + 1);
+  PixelPoint* out = chain.data();
+  const MapRecord* records = slot.records.data();
+  int r = 1;
+  while (r <= n && records[r].x != 0) ++r;  // points before the first header
+  while (r <= n) {
+    // A header record (x = 0) names the line type; its next record is where
+    // the pen starts, and every record up to the next header continues it.
+    const LineStyle style = LineStyleFor(app, records[r].y);
+    const int colour = style.colour & 15;
+    std::size_t count = 0;
     if (r + 1 <= n) {
-      ScreenPoint p = at(slot.records[r + 1]);
-      chain.push_back({Pixel(p.x), Pixel(p.y)});
-      d.pset(chain.back().x, chain.back().y, colour & 15);
+      out[count++] = at(records[r + 1]);
+      d.pset(out[0].x, out[0].y, colour);
     }
     std::string key = keys.inkey();
     if (!key.empty()) {
@@ -89,8 +93,19 @@ bool PltLines(App& app, int slotIndex) {
       return false;
     }
     r += 2;
+    const int first = r;
+    while (r <= n && records[r].x != 0) ++r;
+    if (!style.shown) continue;
+    if (unchecked) {
+      for (int i = first; i < r; ++i) {
+        const Single x = t.x0 + records[i].x * t.sx, y = t.y0 + records[i].y * t.sy;
+        out[count++] = {static_cast<int>(RoundEvenSmall(x)), static_cast<int>(RoundEvenSmall(y))};
+      }
+    } else {
+      for (int i = first; i < r; ++i) out[count++] = at(records[i]);
+    }
+    d.polyline(out, count, colour, static_cast<std::uint16_t>(style.pattern));
   }
-  drawChain();
   return true;
 }
 

@@ -88,6 +88,18 @@ class Display {
   virtual void paint(int x, int y, int fillColour, int borderColour) = 0;
   virtual PixelBlock get(int x1, int y1, int x2, int y2) const = 0;
   virtual void putXor(int x, int y, const PixelBlock& block) = 0;
+
+  // A flood fill that stays near a point: from (x, y) in fillColour up to
+  // borderColour, only when every pixel of the region (the screen edge a
+  // border, pixels compared with borderColour as point() reads them) lies
+  // within reach of (cx, cy) on both axes; a larger region is left as it
+  // is. A start on the border or off the screen counts as painted. Displays
+  // that cannot do it in one pass leave it to the caller.
+  enum class NearPaint { kNotOffered, kPainted, kTooLarge };
+  virtual NearPaint paintNear(int /*x*/, int /*y*/, int /*fillColour*/, int /*borderColour*/,
+                              int /*cx*/, int /*cy*/, int /*reach*/) {
+    return NearPaint::kNotOffered;
+  }
 };
 
 // Key texts: "" none, one character, or "\0" followed by a scan code.

@@ -11,15 +11,17 @@
 #include "map/stations/StationFilter.h"
 #include "map/stations/StationHandoffs.h"
 #include "map/stations/UnitRules.h"
+#include "map/symbols/PixelRound.h"
 #include "map/symbols/SymbolPainter.h"
 
 namespace toka {
 
 namespace {
 
-// Drawing coordinates are rounded to the nearest pixel.
+// Drawing coordinates are rounded to the nearest pixel, halves away from
+// zero.
 int Px(double v) {
-  return static_cast<int>(std::lround(v));
+  return RoundToPixel(v);
 }
 
 // One station being drawn.
@@ -48,8 +50,8 @@ void PrepareArea(App& app, Unit& u) {
 // "******" as a time would make every such mobile 48 hours old and throw
 // it four ranges along its course.
 Single ReckoningAge(const App& app, const std::string& record) {
-  if (Mid(record, 19, 6) == "******") return AgeHours(app, Mid(record, 10, 8));
-  return AgeHours(app, Mid(record, 18, 8));
+  if (MidView(record, 19, 6) == "******") return AgeHours(app, MidView(record, 10, 8));
+  return AgeHours(app, MidView(record, 18, 8));
 }
 
 void DeadReckon(App& app, Unit& u) {
@@ -76,7 +78,7 @@ bool LiftIn3D(App& app, Unit& u) {
   const double k = app.screen.verticalScale;
   const int at = InStr(u.record, "/A=");
   if (at > 44 && at < static_cast<int>(u.record.size()) - 7) {
-    const double altitude = Val(Mid(u.record, at + 3, 6));
+    const double altitude = Val(MidView(u.record, at + 3, 6));
     const double lift = altitude * k / (app.settings.mapRange * 10000.0) * 584;
     const double top = 292 * k - lift;
     Display& d = app.plat.display();

@@ -16,8 +16,9 @@ namespace {
 // Reports holding "%" or "&" in the type, time or position columns are
 // not positions and are neither stored nor drawn.
 bool NotAPosition(const std::string& record) {
-  const std::string head = Mid(record, 18, 26);
-  return head.find_first_of("%&") != std::string::npos;
+  for (const char c : MidView(record, 18, 26))
+    if (c == '%' || c == '&') return true;
+  return false;
 }
 
 }  // namespace

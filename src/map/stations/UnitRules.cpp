@@ -1,6 +1,7 @@
 #include "map/stations/UnitRules.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "control/App.h"
@@ -12,9 +13,20 @@ namespace toka {
 namespace {
 
 Single FieldNumber(std::string_view record, int start, int len) {
-  const std::string field = Mid(record, start, len);
-  if (field.find('%') != std::string::npos) return 0;
+  const std::string_view field = MidView(record, start, len);
+  if (field.find('%') != std::string_view::npos) return 0;
   return S(Val(field));
+}
+
+// Columns start.. of the record read text, upper-cased when asked.
+bool FieldReads(std::string_view record, int start, std::string_view text, bool upper = false) {
+  const std::string_view field = MidView(record, start, static_cast<int>(text.size()));
+  if (field.size() != text.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(field[i]);
+    if ((upper ? static_cast<char>(std::toupper(c)) : field[i]) != text[i]) return false;
+  }
+  return true;
 }
 
 int TypeColour(char type, char& symbol) {
@@ -57,7 +69,7 @@ UnitColouring UnitColour(App& app, std::string_view record, int mode) {
   u.symbol = At(record, 44);
   if (mode == 2) {
     u.colour = 1;
-  } else if (Mid(record, 53, 3) == "raw") {
+  } else if (FieldReads(record, 53, "raw")) {
     u.colour = 7;
   } else {
     u.colour = TypeColour(At(record, 18), u.symbol);
@@ -67,9 +79,9 @@ UnitColouring UnitColour(App& app, std::string_view record, int mode) {
     u.colour = 9;
     if (CheckWeatherAlarms(app, record) == 12) u.colour = 12;
   }
-  if (UCase(Mid(record, 45, 4)) == "WIDE" || UCase(Mid(record, 53, 4)) == "WIDE") u.colour = 10;
+  if (FieldReads(record, 45, "WIDE", true) || FieldReads(record, 53, "WIDE", true)) u.colour = 10;
   if (app.settings.fadeOn) {
-    u.age = AgeHours(app, Mid(record, 10, 8));
+    u.age = AgeHours(app, MidView(record, 10, 8));
     if (u.age > 2) u.colour = 8;
   }
   return u;

@@ -7,6 +7,19 @@
 namespace toka {
 
 bool BoundedFill(Display& display, int x, int y, int fill, int border, int cx, int cy, int reach) {
+  switch (display.paintNear(x, y, fill, border, cx, cy, reach)) {
+    case Display::NearPaint::kPainted:
+      return true;
+    case Display::NearPaint::kTooLarge:
+      return false;
+    case Display::NearPaint::kNotOffered:
+      break;
+  }
+  return BoundedFillTwoPass(display, x, y, fill, border, cx, cy, reach);
+}
+
+bool BoundedFillTwoPass(Display& display, int x, int y, int fill, int border, int cx, int cy,
+                        int reach) {
   const int w = display.width(), h = display.height();
   auto onScreen = [&](int px, int py) { return px >= 0 && py >= 0 && px < w && py < h; };
   if (!onScreen(x, y) || display.point(x, y) == border) return true;

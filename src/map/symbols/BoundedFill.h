@@ -12,4 +12,10 @@ namespace toka {
 // region is larger: the outline has a gap.
 bool BoundedFill(Display& display, int x, int y, int fill, int border, int cx, int cy, int reach);
 
+// The same, always by reading the pixels around the point first and then
+// flood-filling with Display::paint: what BoundedFill does on a display
+// that does not offer Display::paintNear.
+bool BoundedFillTwoPass(Display& display, int x, int y, int fill, int border, int cx, int cy,
+                        int reach);
+
 }  // namespace toka

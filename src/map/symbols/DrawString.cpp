@@ -23,13 +23,7 @@ struct Number {
   double value = 0;
 };
 
-// One command of a string, its numbers read and checked. Reading a string
-// does not depend on the pen, so the commands of a string are read once.
-struct Command {
-  enum Kind : std::uint8_t { kMove, kGo, kBlank, kKeep, kColour, kAngle, kScale, kFill };
-  Kind kind;
-  double a = 0, b = 0;
-};
+using Command = DrawCommand;
 
 class Reader {
  public:
@@ -193,6 +187,9 @@ class Interpreter {
   void Run(const std::vector<Command>& commands) {
     for (const Command& c : commands) Do(c);
   }
+  void Run(const Command* c, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) Do(c[i]);
+  }
 
  private:
   void Do(const Command& c) {
@@ -260,6 +257,41 @@ class Interpreter {
   double turn_ = 0, cosTurn_ = 1, sinTurn_ = 0;
 };
 
+// The lines of a string that moves only by whole pixels, unturned and
+// unscaled, as offsets from where the pen starts; false for any other.
+bool Trace(const std::vector<Command>& commands, std::vector<DrawSegment>& out, DrawSegment& end,
+           double& reach) {
+  int x = 0, y = 0, colour = DrawSegment::kPenColour;
+  bool blank = false, keep = false;
+  reach = 0;
+  for (const Command& c : commands) {
+    switch (c.kind) {
+      case Command::kMove: {
+        if (c.a != std::floor(c.a) || c.b != std::floor(c.b)) return false;
+        const int nx = x + static_cast<int>(c.a), ny = y + static_cast<int>(c.b);
+        if (!blank) out.push_back({x, y, nx, ny, colour});
+        if (!keep) x = nx, y = ny;
+        reach = std::max({reach, std::fabs(nx), std::fabs(ny)});
+        blank = keep = false;
+        break;
+      }
+      case Command::kBlank:
+        blank = true;
+        break;
+      case Command::kKeep:
+        keep = true;
+        break;
+      case Command::kColour:
+        colour = static_cast<int>(c.a);
+        break;
+      default:
+        return false;
+    }
+  }
+  end = {0, 0, x, y, colour};
+  return true;
+}
+
 struct TextHash {
   using is_transparent = void;
   std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -272,17 +304,40 @@ constexpr std::size_t kKeptStrings = 1024;
 
 }  // namespace
 
+DrawProgram::DrawProgram(std::string_view commands) : commands_(Reader(commands).Read()) {
+  traced_ = Trace(commands_, segments_, end_, reach_);
+  if (!traced_) segments_.clear();
+}
+
+void DrawProgram::Run(Display& display, Pen& pen) const {
+  // A traced string from a pen on a whole pixel, unturned and unscaled, far
+  // enough inside the coordinate limit: its lines are known already and the
+  // pen lands where the interpreter would put it.
+  if (traced_ && pen.angle == 0 && pen.scale == 1 && pen.x == std::floor(pen.x) &&
+      pen.y == std::floor(pen.y) && std::fabs(pen.x) + reach_ <= kCoordLimit &&
+      std::fabs(pen.y) + reach_ <= kCoordLimit) {
+    const int x = static_cast<int>(pen.x), y = static_cast<int>(pen.y);
+    for (const DrawSegment& l : segments_) {
+      const int colour = l.colour == DrawSegment::kPenColour ? pen.colour : l.colour;
+      display.line(x + l.x1, y + l.y1, x + l.x2, y + l.y2, colour);
+    }
+    pen.x = x + end_.x2;
+    pen.y = y + end_.y2;
+    if (end_.colour != DrawSegment::kPenColour) pen.colour = end_.colour;
+    return;
+  }
+  Interpreter(display, pen).Run(commands_.data(), commands_.size());
+}
+
 void RunDrawString(Display& display, Pen& pen, std::string_view commands) {
-  Interpreter run(display, pen);
-  if (commands.size() > kKeptLength) return run.Run(Reader(commands).Read());
-  thread_local std::unordered_map<std::string, std::vector<Command>, TextHash, std::equal_to<>>
-      kept;
+  if (commands.size() > kKeptLength) return DrawProgram(commands).Run(display, pen);
+  thread_local std::unordered_map<std::string, DrawProgram, TextHash, std::equal_to<>> kept;
   auto it = kept.find(commands);
   if (it == kept.end()) {
     if (kept.size() >= kKeptStrings) kept.clear();
-    it = kept.emplace(std::string(commands), Reader(commands).Read()).first;
+    it = kept.emplace(std::string(commands), DrawProgram(commands)).first;
   }
-  run.Run(it->second);
+  it->second.Run(display, pen);
 }
 
 }  // namespace toka

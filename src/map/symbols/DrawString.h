@@ -1,7 +1,10 @@
 // The pen-and-turtle drawing language of the symbol pictures.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/Platform.h"
 
@@ -30,5 +33,50 @@ struct Pen {
 //   P f,b         flood fill in f up to border colour b at the pen
 // Anything else is skipped, so garbage draws at most some lines.
 void RunDrawString(Display& display, Pen& pen, std::string_view commands);
+
+// One command of a string, its numbers read and checked.
+struct DrawCommand {
+  enum Kind : std::uint8_t { kMove, kGo, kBlank, kKeep, kColour, kAngle, kScale, kFill };
+  Kind kind;
+  double a = 0, b = 0;
+};
+
+// One line of a string, as offsets from where the pen started.
+struct DrawSegment {
+  static constexpr int kPenColour = -1;  // the pen's colour when the string starts
+  int x1, y1, x2, y2;
+  int colour;
+};
+
+// A drawing string read once. Reading does not depend on the pen; a string
+// of whole-pixel moves without turns, scaling or fills also has its lines
+// worked out, and runs them directly from a pen on a whole pixel.
+class DrawProgram {
+ public:
+  explicit DrawProgram(std::string_view commands);
+  // The same drawing and pen as RunDrawString of the text.
+  void Run(Display& display, Pen& pen) const;
+
+ private:
+  std::vector<DrawCommand> commands_;
+  bool traced_ = false;
+  std::vector<DrawSegment> segments_;
+  DrawSegment end_{0, 0, 0, 0, DrawSegment::kPenColour};  // pen offset and colour after
+  double reach_ = 0;                                      // largest offset the pen reaches
+};
+
+// A string literal's program, read on first use: "u3d2"_draw.
+template <std::size_t N>
+struct DrawText {
+  char text[N];
+  constexpr DrawText(const char (&s)[N]) {  // NOLINT: implicit by design
+    for (std::size_t i = 0; i < N; ++i) text[i] = s[i];
+  }
+};
+template <DrawText S>
+const DrawProgram& operator""_draw() {
+  static const DrawProgram program(std::string_view(S.text, sizeof(S.text) - 1));
+  return program;
+}
 
 }  // namespace toka

@@ -81,8 +81,8 @@ class SymbolCanvas {
   void Fill(double dx, double dy, int colour) { Fill(dx, dy, colour, colour); }
   void Fill(double dx, double dy) { Fill(dx, dy, c); }
 
-  void Draw(std::string_view s) { RunDrawString(d, pen, s); }
-  void Glyph(int n) { Draw(kGlyphs[n]); }
+  void Draw(const DrawProgram& program) { program.Run(d, pen); }
+  void Glyph(int n) { Draw(GlyphProgram(n)); }
   void PenTo(double dx, double dy) { MovePen(dx, dy); }
 
   Display& d;

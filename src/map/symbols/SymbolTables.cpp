@@ -1,5 +1,9 @@
 #include "map/symbols/SymbolTables.h"
 
+#include <vector>
+
+#include "map/symbols/DrawString.h"
+
 namespace toka {
 
 const std::array<std::string_view, 22> kGlyphs = {
@@ -26,6 +30,15 @@ const std::array<std::string_view, 22> kGlyphs = {
     "c0bm+1,-3l2r2ld5l3hu",          // J
     "ne4nf4ng4nh4",                  // 21 cross
 };
+
+const DrawProgram& GlyphProgram(int n) {
+  static const std::vector<DrawProgram> programs = [] {
+    std::vector<DrawProgram> v;
+    for (std::string_view g : kGlyphs) v.emplace_back(g);
+    return v;
+  }();
+  return programs[static_cast<std::size_t>(n)];
+}
 
 char SsidSymbol(std::string_view table, int ssid) {
   if (ssid < 1 || ssid > 15 || ssid > static_cast<int>(table.size())) return '/';

@@ -14,6 +14,10 @@ inline constexpr int kGlyphLetterA = 11;
 inline constexpr int kGlyphCross = 21;
 extern const std::array<std::string_view, 22> kGlyphs;
 
+class DrawProgram;
+// Glyph n (0..21) read once.
+const DrawProgram& GlyphProgram(int n);
+
 // SSID n (1..15) gives character n of this table.
 inline constexpr std::string_view kDefaultSsidSymbols = "aBfbYX's>SOjRkv";
 

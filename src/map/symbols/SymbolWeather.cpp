@@ -19,7 +19,7 @@ void PaintCloud(SymbolCanvas& s, char code) {
   s.Line(-26, 2, 11, 2);
   s.Line(-8, 0, 30, 0);
   if (code == 'T') {
-    s.Draw("c15l25u4g12m+10,-21f6m+12,-21m+8,4m-21,25");
+    s.Draw("c15l25u4g12m+10,-21f6m+12,-21m+8,4m-21,25"_draw);
     s.Fill(6, -5, s.c, kWhite);
   }
 }
@@ -42,10 +42,10 @@ void PaintFire(SymbolCanvas& s) {
 }
 
 void PaintFlag(SymbolCanvas& s, char code) {
-  s.Draw("c12bm+5,+10m-10,-22r12g7");
+  s.Draw("c12bm+5,+10m-10,-22r12g7"_draw);
   s.Fill(0, -9, kLightRed);
   if (code == 'g') {
-    s.Draw("c12d5r11g7");
+    s.Draw("c12d5r11g7"_draw);
     s.Fill(3, -1, kLightRed);
   }
 }

@@ -58,6 +58,8 @@ class Framebuffer : public Display {
   void paint(int x, int y, int fillColour, int borderColour) override;
   PixelBlock get(int x1, int y1, int x2, int y2) const override;
   void putXor(int x, int y, const PixelBlock& block) override;
+  NearPaint paintNear(int x, int y, int fillColour, int borderColour, int cx, int cy,
+                      int reach) override;
 
   // For backends and dumps:
   // colour indices of the visible page, width() * height()

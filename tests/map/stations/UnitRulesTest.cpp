@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "map/stations/StationFixture.h"
@@ -45,6 +47,70 @@ TEST_F(UnitRulesTest, AgeHours) {
   app.lists.receiptStamp = "010030 ";
   EXPECT_NEAR(AgeHours(app, "@312330/"), 1, 1e-3);
   EXPECT_NEAR(AgeHours(app, "@302330/"), 25, 1e-3);
+}
+
+// The age read the plain way: every two-character part through Val.
+Single PlainAge(const App& app, const std::string& f) {
+  auto hours = [](std::string_view six) {
+    return S(Val(Mid(six, 1, 2)) * 24 + Val(Mid(six, 3, 2)) + Val(Mid(six, 5, 2)) / 60);
+  };
+  const Single now = hours(app.lists.receiptStamp);
+  Single then = hours(Mid(f, 2, 6));
+  const char first = static_cast<char>(std::toupper(static_cast<unsigned char>(At(f, 1))));
+  const char last = At(f, 8);
+  if (app.settings.utcClock) {
+    if (!(first == 'Z' || last == 'z') && (first == '@' || first == '*' || last == '/'))
+      then -= app.settings.timeZone;
+  } else if (first == 'Z' || last == 'z') {
+    then += app.settings.timeZone;
+  }
+  Single age = now - then;
+  if (age < -59) age += 744;
+  return std::clamp(age, Single(0), Single(48));
+}
+
+// Fields that are not six plain digits take the general number reading:
+// the result is exactly the plain one.
+TEST_F(UnitRulesTest, AgeOfOddTimeFieldsAsReadThePlainWay) {
+  const std::string fields[] = {"@151130/", "@15 130/", "@1 1130/", "@-51130/", "@+51130/",
+                                "@1.1130/", "@15113",   "@",        "",         "@15ab30/",
+                                "@  1130/", "@151.5 /", "z151130z", "@1511 3/", "@0e1130/"};
+  const std::string stamps[] = {"151200 ", "15 200 ", "1512", "", "0a1200 "};
+  for (const std::string& stamp : stamps) {
+    app.lists.receiptStamp = stamp;
+    for (bool utc : {false, true}) {
+      app.settings.utcClock = utc;
+      for (const std::string& f : fields)
+        EXPECT_EQ(AgeHours(app, f), PlainAge(app, f)) << "'" << f << "' at '" << stamp << "'";
+    }
+  }
+}
+
+// Raw reports are grey, relays named WIDE in either field light green, in
+// any case; a record cut before those columns is neither.
+TEST_F(UnitRulesTest, RawAndWideColours) {
+  RecordParts p;
+  p.type = '!';
+  const std::string plain = MakeRecord(p);
+  struct Case {
+    int column;
+    std::string text;
+    int colour;
+  } cases[] = {
+      {53, "raw", 7},   {53, "RAW", 15},  {53, "ra", 15},   {45, "WIDE", 10}, {45, "wIdE", 10},
+      {53, "wide", 10}, {45, "WIDX", 15}, {52, "WIDE", 15}, {0, "", 15},
+  };
+  for (const Case& c : cases) {
+    std::string r = plain;
+    if (c.column > 0) SetMid(r, c.column, c.text);
+    EXPECT_EQ(UnitColour(app, r, 0).colour, c.colour) << c.column << " " << c.text;
+  }
+  // Cut short: the fields are missing, not blank.
+  EXPECT_EQ(UnitColour(app, Left(plain, 47), 0).colour, 15);
+  std::string shortWide = Left(plain, 44) + "WID";
+  EXPECT_EQ(UnitColour(app, shortWide, 0).colour, 15);
+  EXPECT_EQ(UnitColour(app, Left(plain, 44) + "WIDE", 0).colour, 10);
+  EXPECT_EQ(UnitColour(app, Left(plain, 52) + "raw", 0).colour, 7);
 }
 
 TEST_F(UnitRulesTest, CourseAndSpeed) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "map/symbols/BoundedFill.h"
 #include "map/symbols/SymbolFixture.h"
@@ -46,7 +47,7 @@ TEST(BoundedFill, PendingTextIsPartOfTheOutline) {
   for (Framebuffer* fb : {&a, &b}) {
     fb->setMode(VideoMode::Ega640x350);
     fb->box(96, 84, 130, 112, 5, false);
-    fb->pset(96, 100, 0);  // a gap in the left side, behind text
+    fb->pset(96, 100, 0);     // a gap in the left side, behind text
     fb->setTextColour(5, 0);  // full blocks: every pixel of the cell in colour 5
     fb->locate(7, 13);        // the cell at x 96..103, y 84..97
     fb->print("\xDB", false);
@@ -71,6 +72,78 @@ TEST(BoundedFill, ScreenEdgeIsABorder) {
   EXPECT_TRUE(BoundedFill(s.fb(), 10, 5, 3, 5, 5, 5, 40));
   EXPECT_TRUE(BoundedFill(s.fb(), -4, 5, 3, 5, 5, 5, 40));
   EXPECT_TRUE(s.OfColour(3).empty());
+}
+
+// The framebuffer's one-pass fill against the two-pass one on the same
+// scenes: outlines with and without gaps, stray pixels of the border colour
+// inside, fills in another colour, the screen edges, text waiting to be
+// drawn, the two-colour mode and random scribbles.
+TEST(BoundedFill, OnePassMatchesTwoPass) {
+  struct Scene {
+    VideoMode mode;
+    int cx, cy;  // the symbol centre
+    int fill, border;
+    int seed;  // random scribble, 0 for the fixed outline only
+    bool gap;
+    bool text;
+  };
+  const Scene scenes[] = {
+      {VideoMode::Ega640x350, 100, 100, 5, 5, 0, false, false},
+      {VideoMode::Ega640x350, 100, 100, 5, 5, 0, true, false},
+      {VideoMode::Ega640x350, 100, 100, 3, 5, 0, false, true},
+      {VideoMode::Ega640x350, 2, 3, 5, 5, 0, true, false},       // at the top left corner
+      {VideoMode::Ega640x350, 637, 347, 9, 5, 0, false, false},  // bottom right
+      {VideoMode::Ega640x350, 320, 20, 12, 12, 1, false, true},
+      {VideoMode::Mono640x200, 100, 100, 5, 5, 0, false, false},  // border not as stored
+      {VideoMode::Mono640x200, 100, 100, 5, 15, 2, false, false},
+      {VideoMode::Cga640x200, 300, 100, 14, 4, 3, true, false},
+  };
+  const int kReach = 12;
+  auto draw = [&](Framebuffer& fb, const Scene& sc) {
+    fb.setMode(sc.mode);
+    if (sc.text) {
+      fb.setTextColour(sc.border, 0);
+      fb.locate(sc.cy / 14 + 1, sc.cx / 8 + 1);
+      fb.print("\xDB\xDBM", false);
+    }
+    fb.box(sc.cx - 8, sc.cy - 6, sc.cx + 8, sc.cy + 6, sc.border, false);
+    if (sc.gap) fb.pset(sc.cx + 8, sc.cy, 0);
+    std::mt19937 random(static_cast<unsigned>(sc.seed));
+    for (int i = 0; sc.seed && i < 40; ++i) {
+      auto near = [&] { return static_cast<int>(random() % 41) - 20; };
+      const int c = i % 3 == 0 ? sc.border : static_cast<int>(random() % 16);
+      fb.line(sc.cx + near(), sc.cy + near(), sc.cx + near(), sc.cy + near(), c);
+    }
+  };
+  Framebuffer::Options o;
+  Framebuffer one(o), two(o);
+  int filled = 0, tooLarge = 0;
+  for (const Scene& sc : scenes) {
+    for (int dy = -kReach - 2; dy <= kReach + 2; dy += 3) {
+      for (int dx = -kReach - 2; dx <= kReach + 2; dx += 3) {
+        draw(one, sc);
+        draw(two, sc);
+        const int x = sc.cx + dx, y = sc.cy + dy;
+        const std::size_t n = static_cast<std::size_t>(one.width()) * one.height();
+        const int stored = sc.mode == VideoMode::Mono640x200 && sc.fill ? 15 : sc.fill;
+        auto ofFill = [&] {
+          return std::count(one.visiblePixels(), one.visiblePixels() + n, stored);
+        };
+        const auto before = ofFill();
+        const bool a = BoundedFill(one, x, y, sc.fill, sc.border, sc.cx, sc.cy, kReach);
+        const bool b = BoundedFillTwoPass(two, x, y, sc.fill, sc.border, sc.cx, sc.cy, kReach);
+        filled += ofFill() > before;
+        tooLarge += !a;
+        EXPECT_EQ(a, b) << sc.cx << "," << sc.cy << " seed " << sc.seed << " from " << x << ","
+                        << y;
+        EXPECT_TRUE(std::equal(one.visiblePixels(), one.visiblePixels() + n, two.visiblePixels()))
+            << sc.cx << "," << sc.cy << " seed " << sc.seed << " from " << x << "," << y;
+      }
+    }
+  }
+  // Both outcomes occur.
+  EXPECT_GT(filled, 0);
+  EXPECT_GT(tooLarge, 0);
 }
 
 }  // namespace

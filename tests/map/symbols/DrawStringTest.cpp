@@ -136,6 +136,63 @@ TEST(DrawString, GarbageStaysBounded) {
   }
 }
 
+// Strings of whole-pixel moves run as lines worked out in advance when the
+// pen is on a whole pixel; "ta0" in front makes the same string go through
+// the interpreter. Both must draw the same and leave the same pen, from
+// any pen: whole, fractional, negative, near the coordinate limit, turned.
+TEST(DrawString, KnownLinesMatchTheInterpreter) {
+  const char* strings[] = {"bd4l5u8r10d8l5bu4",
+                           "nl4nr4nu4nd4",
+                           "ne4nf4ng4nh4",
+                           "c0bm-3,+2u3e2f2d3bm-4,-2c0r3",
+                           "bnr5",
+                           "nbr5u2",
+                           "c12bll11dr11",
+                           "m-12,-3e2r3d3u3r3f3",
+                           "c9l12dr12dl12",
+                           "r32767",
+                           "m+20000,-20000u1",
+                           "d20",
+                           "br3c7",
+                           "u0d0",
+                           "b",
+                           "n",
+                           ""};
+  struct Start {
+    double x, y, angle, scale;
+    int colour;
+  } starts[] = {{100, 100, 0, 1, 15},    {0, 0, 0, 1, 3},        {-7, 12, 0, 1, 15},
+                {100.5, 99.5, 0, 1, 15}, {320.25, 7, 0, 1, 1},   {32760, -32760, 0, 1, 15},
+                {12000, 200, 0, 1, 15},  {100, 32760, 0, 1, 15}, {100, 100, 0, 2, 15},
+                {100, 100, 45, 1, 15}};
+  for (const char* text : strings) {
+    const DrawProgram known(text), interpreted(std::string("ta0") + text);
+    for (const Start& st : starts) {
+      RecordingDisplay a, b;
+      Pen pa, pb;
+      pa.x = pb.x = st.x, pa.y = pb.y = st.y, pa.colour = pb.colour = st.colour;
+      pa.scale = pb.scale = st.scale;
+      pa.angle = st.angle;
+      known.Run(a, pa);
+      if (st.angle != 0) {
+        // Turned pens keep their turn: compare with the interpreter unturned
+        // after the turn, through a string that sets it.
+        pb.angle = st.angle;
+        DrawProgram(std::string("ta") + std::to_string(static_cast<int>(st.angle)) + text)
+            .Run(b, pb);
+      } else {
+        interpreted.Run(b, pb);
+      }
+      const std::string where = std::string(text) + " from " + std::to_string(st.x) + "," +
+                                std::to_string(st.y) + " turn " + std::to_string(st.angle);
+      EXPECT_EQ(a.Calls(), b.Calls()) << where;
+      EXPECT_EQ(pa.x, pb.x) << where;
+      EXPECT_EQ(pa.y, pb.y) << where;
+      EXPECT_EQ(pa.colour, pb.colour) << where;
+    }
+  }
+}
+
 // A string's commands are read once and kept: running it again, from
 // another pen, draws what reading it afresh would.
 TEST(DrawString, AKeptStringDrawsAsTheFirstRun) {
