@@ -26,12 +26,14 @@ inline std::filesystem::path DataDir() {
   return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(TOKA_SOURCE_DIR) / "data";
 }
 
+constexpr double kCorpusSeconds = 3600;
+
 // An hour of a busy channel around the demo area: 400 extra stations
 // (mobiles in all three report forms, telemetry stations, object owners,
 // their messages and acknowledgements) over the demo mix, garbage included.
 inline std::vector<std::string> BusyChannel() {
   trafficgen::Options o;
-  o.seconds = 3600;
+  o.seconds = kCorpusSeconds;
   o.crowd = 400;
   std::istringstream in(trafficgen::GenerateTraffic(o));
   std::vector<std::string> lines;
@@ -84,7 +86,9 @@ class CorpusPort : public NullPort {
 // A started station whose TNC port is a CorpusPort.
 class ReceivingStation {
  public:
-  explicit ReceivingStation(const std::vector<std::string>& lines) {
+  explicit ReceivingStation(const std::vector<std::string>& lines)
+      : secondsPerLine_(kCorpusSeconds /
+                        static_cast<double>(std::max<std::size_t>(lines.size(), 1))) {
     std::error_code ec;
     std::filesystem::copy(DataDir(), home_.path(), std::filesystem::copy_options::recursive, ec);
     if (ec) error_ = "cannot copy " + DataDir().string();
@@ -106,10 +110,13 @@ class ReceivingStation {
   HeadlessPlatform& platform() { return *platform_; }
 
   // Delivers lines to the port and runs main-loop passes while the pass
-  // would read them (more than 9 bytes waiting).
+  // would read them (more than 9 bytes waiting); then the simulated clock
+  // moves on by the time those lines took on the air, so timers, ages and
+  // the files named by the minute behave as on a real channel.
   void receive(int lines) {
     port_->deliver(lines);
     while (port_->waiting() > 9) MainLoopPass(*app_);
+    platform_->simClock().advance(lines * secondsPerLine_);
   }
 
  private:
@@ -118,6 +125,7 @@ class ReceivingStation {
   std::unique_ptr<HeadlessPlatform> platform_;
   std::unique_ptr<App> app_;
   CorpusPort* port_ = nullptr;
+  double secondsPerLine_;
 };
 
 }  // namespace toka::bench

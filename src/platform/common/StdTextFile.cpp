@@ -1,5 +1,7 @@
 #include "platform/common/StdTextFile.h"
 
+#include <algorithm>
+
 namespace toka {
 
 int StdTextFile::peek() {
@@ -21,12 +23,20 @@ void StdTextFile::skipLineEnd() {
 bool StdTextFile::readLine(std::string& line) {
   line.clear();
   if (!file_ || mode_ != FileMode::Read) return false;
-  // One unlocked read per character: backups and logs of thousands of lines
-  // are read and copied whole.
+  // Unlocked reads gathered in a small block: backups and logs of thousands
+  // of lines are read and copied whole.
   int c = getc_unlocked(file_);
   if (c == EOF) return false;
-  for (; c != EOF && c != '\r' && c != '\n'; c = getc_unlocked(file_))
-    if (line.size() < kMaxLine) line += static_cast<char>(c);
+  char block[256];
+  std::size_t held = 0;
+  for (; c != EOF && c != '\r' && c != '\n'; c = getc_unlocked(file_)) {
+    if (held == sizeof block) {
+      line.append(block, std::min(held, kMaxLine - std::min(line.size(), kMaxLine)));
+      held = 0;
+    }
+    block[held++] = static_cast<char>(c);
+  }
+  line.append(block, std::min(held, kMaxLine - std::min(line.size(), kMaxLine)));
   if (c == '\r') {
     const int next = getc_unlocked(file_);
     if (next != '\n' && next != EOF) std::ungetc(next, file_);
