@@ -14,10 +14,10 @@ double TwoDigits(std::string_view s, int start) {
   const std::string_view f = MidView(s, start, 2);
   if (f.size() == 2 && f[0] >= '0' && f[0] <= '9' && f[1] >= '0' && f[1] <= '9')
     return (f[0] - '0') * 10 + (f[1] - '0');
-  // A field that cannot start a number ("******" of a report without a
-  // time) is 0, as Val reads it.
-  if (!f.empty() && std::string_view(" \t\n+-.0123456789").find(f[0]) == std::string_view::npos)
-    return 0;
+  // Blanks, or a field that cannot start a number ("******" of a report
+  // without a time), are 0, as Val reads them.
+  if (f.find_first_not_of(' ') == std::string_view::npos) return 0;
+  if (std::string_view(" \t\n+-.0123456789").find(f[0]) == std::string_view::npos) return 0;
   return Val(f);
 }
 

@@ -75,7 +75,8 @@ TEST_F(UnitRulesTest, AgeOfOddTimeFieldsAsReadThePlainWay) {
   const std::string fields[] = {"@151130/", "@15 130/", "@1 1130/", "@-51130/", "@+51130/",
                                 "@1.1130/", "@15113",   "@",        "",         "@15ab30/",
                                 "@  1130/", "@151.5 /", "z151130z", "@1511 3/", "@0e1130/",
-                                "!******/", "@*51130/", "@1*1130/", "@ab1130/", "@.51130/"};
+                                "!******/", "@*51130/", "@1*1130/", "@ab1130/", "@.51130/",
+                                "        ", "@    30/", "@ 5 1 3/"};
   const std::string stamps[] = {"151200 ", "15 200 ", "1512", "", "0a1200 "};
   for (const std::string& stamp : stamps) {
     app.lists.receiptStamp = stamp;
