@@ -70,6 +70,7 @@ void ForPendingRows(const Framebuffer::Impl& d, int page, long long y1, long lon
 
 void Framebuffer::Impl::settleRect(int page, long long x1, long long y1, long long x2,
                                    long long y2) {
+  if (!pendingRows[page]) return;
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   x1 = std::max(x1, 0LL), y1 = std::max(y1, 0LL);
@@ -81,6 +82,7 @@ void Framebuffer::Impl::settleRect(int page, long long x1, long long y1, long lo
 }
 
 void Framebuffer::Impl::coverRect(long long x1, long long y1, long long x2, long long y2) {
+  if (!pendingRows[active]) return;
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   x1 = std::max(x1, 0LL), y1 = std::max(y1, 0LL);
