@@ -36,8 +36,11 @@ bool WriteThroughTemp(App& app, const std::string& name, TextFile* old,
     return false;
   }
   bool ok = true;
-  std::string kept;
-  while (ok && old && old->readLine(kept)) ok = file->write(kept + "\r\n");
+  // The old lines are copied as they stand, ended by a line end.
+  if (std::string kept; old && old->readRest(kept)) {
+    if (kept.back() != '\n' && kept.back() != '\r') kept.append("\r\n");
+    ok = file->write(kept);
+  }
   for (const std::string& l : lines) ok = ok && file->write(OneLine(l));
   ok = file->close() && ok;
   if (old) old->close();

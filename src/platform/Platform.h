@@ -187,6 +187,13 @@ class TextFile {
   // One comma-separated field (blanks around it skipped, quotes honoured);
   // false at end of file.
   virtual bool readField(std::string& field) = 0;
+  // Everything from the read position on, line ends included (a file that
+  // reads line by line gives its lines ended by CR LF); false at end of file.
+  virtual bool readRest(std::string& text) {
+    text.clear();
+    for (std::string line; readLine(line);) text.append(line).append("\r\n");
+    return !text.empty();
+  }
   virtual bool eof() = 0;
   // Writes the text as it stands (callers add "\r\n").
   virtual bool write(std::string_view text) = 0;

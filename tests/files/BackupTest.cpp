@@ -112,8 +112,7 @@ TEST(Backup, TheFileHoldsEachKindOfLineInItsForm) {
   EXPECT_EQ(*(r + 1), "r,K2DEF>W1ABC:ack1");
   EXPECT_NE(std::find(lines.begin(), lines.end(), "h,TIME      , 9  10 , 999"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "h,W1ABC     , 1  3 , 999"), lines.end());
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "t,W1ABC    :see you at the net{7"),
-            lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "t,W1ABC    :see you at the net{7"), lines.end());
 }
 
 TEST(Backup, AnotherStationsBackupLoadsItsListsButNotItsMessages) {
@@ -254,8 +253,8 @@ TEST(Backup, TheReloadPromptCompletesTheNameAndLoadsFromTheBackupFolder) {
     bool hf;
     const char* name;
   } cases[] = {
-      {"146", false, "FREQ146.BK"}, {"14630", true, "HF14630.BK"}, {"14630", false, "14630.BK"},
-      {"b", false, "BACKUP.BK"},    {"event", false, "EVENT.BK"},  {"x.y", false, "X.Y"},
+      {"146", false, "FREQ146.BK"},    {"14630", true, "HF14630.BK"}, {"14630", false, "14630.BK"},
+      {"b", false, "BACKUP.BK"},       {"event", false, "EVENT.BK"},  {"x.y", false, "X.Y"},
       {"1234567", true, "1234567.BK"},
   };
   for (const Case& c : cases) EXPECT_EQ(ReloadName(c.answer, c.hf), c.name) << c.answer;
@@ -287,9 +286,10 @@ TEST(Backup, AListOfManyBackupsKeepsAboveThePromptWithTheUsersNamesShown) {
   s.WriteHome("\\BAKS\\FREQ1465.BK", "");
   LoadBackup(s.app, false);
   const int r = s.app.screen.textRows;
-  EXPECT_TRUE(s.SawRow(Fit("The following backup files are available.  Typically you save files "
-                           "for special",
-                           80)));
+  EXPECT_TRUE(
+      s.SawRow(Fit("The following backup files are available.  Typically you save files "
+                   "for special",
+                   80)));
   EXPECT_TRUE(s.SawText("FREQ1465.BK"));
   EXPECT_TRUE(s.SawText("more)"));
   EXPECT_TRUE(s.SawText(" Enter file for reload (B for BACKUP or CR for none):"));
@@ -385,6 +385,26 @@ TEST(Backup, ASecondHistoryOrLogOfTheSameMinuteIsAddedToTheFirst) {
     c.refill(s.app.lists, later);
     c.write(s.app);
     EXPECT_EQ(s.ReadHome(name), first + later + "\r\n") << c.folder;
+  }
+}
+
+// The earlier file of the minute is copied as it stands; a last line
+// without its line end (a file cut short) is ended before the new lines.
+TEST(Backup, TheEarlierFileOfTheMinuteIsKeptAsItStands) {
+  const struct {
+    const char* old;
+    const char* kept;
+  } cases[] = {{"OLD\r\nTAIL", "OLD\r\nTAIL\r\n"}, {"OLD\nLF ONLY\n", "OLD\nLF ONLY\n"}, {"", ""}};
+  for (const auto& c : cases) {
+    Station s;
+    s.WriteHome("\\HSTS\\.keep", "");
+    Gather(s);
+    const std::string name = "\\HSTS\\TK" + Left(s.app.lists.receiptStamp, 6) + ".HST";
+    s.WriteHome(name, c.old);
+    WriteTrackHistoryNow(s.app);
+    const std::string now = s.ReadHome(name);
+    EXPECT_EQ(now.substr(0, std::string(c.kept).size()), c.kept) << c.old;
+    EXPECT_NE(now.find("W1ABC", std::string(c.kept).size()), std::string::npos) << c.old;
   }
 }
 

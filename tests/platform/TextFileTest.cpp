@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/TempDir.h"
 #include "platform/common/DosFileSystem.h"
 #include "platform/common/StdTextFile.h"
+#include "support/TempDir.h"
 
 namespace toka {
 namespace {
@@ -25,6 +25,16 @@ TEST_F(TextFiles, ReadsLinesWithAnyLineEnd) {
   EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c", "d", "", "last"}));
   EXPECT_TRUE(f->eof());
   EXPECT_FALSE(f->readLine(line));
+}
+
+TEST_F(TextFiles, ReadsTheRestAsItStands) {
+  auto f = withText("first\r\nb\nc\rlast");
+  std::string line, rest;
+  ASSERT_TRUE(f->readLine(line));
+  ASSERT_TRUE(f->readRest(rest));
+  EXPECT_EQ(rest, "b\nc\rlast");
+  EXPECT_FALSE(f->readRest(rest));
+  EXPECT_EQ(rest, "");
 }
 
 TEST_F(TextFiles, CutsOverlongLinesAndGoesOn) {

@@ -61,6 +61,7 @@ class FailableFile : public TextFile {
       : fs_(fs), inner_(std::move(inner)) {}
   bool readLine(std::string& line) override { return inner_->readLine(line); }
   bool readField(std::string& field) override { return inner_->readField(field); }
+  bool readRest(std::string& text) override { return inner_->readRest(text); }
   bool eof() override { return inner_->eof(); }
   bool write(std::string_view text) override { return fs_.allowWrite() && inner_->write(text); }
   bool close() override { return inner_->close(); }

@@ -44,6 +44,14 @@ bool StdTextFile::readLine(std::string& line) {
   return true;
 }
 
+bool StdTextFile::readRest(std::string& text) {
+  text.clear();
+  if (!file_ || mode_ != FileMode::Read) return false;
+  char block[16 * 1024];
+  for (std::size_t n; (n = std::fread(block, 1, sizeof block, file_)) > 0;) text.append(block, n);
+  return !text.empty();
+}
+
 bool StdTextFile::readField(std::string& field) {
   field.clear();
   int c = peek();

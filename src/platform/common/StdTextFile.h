@@ -19,6 +19,7 @@ class StdTextFile : public TextFile {
 
   bool readLine(std::string& line) override;
   bool readField(std::string& field) override;
+  bool readRest(std::string& text) override;
   bool eof() override;
   bool write(std::string_view text) override;
   bool close() override;
