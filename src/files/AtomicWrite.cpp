@@ -18,10 +18,11 @@ std::string TempName(const std::string& name) {
 // A record as one line of the file: a line end inside it (a packet heard
 // may carry a line feed) becomes a blank, so that it can neither end the
 // record early nor start another one when the file is read back.
-std::string OneLine(std::string line) {
-  for (char& c : line)
+void OneLine(std::string& out, const std::string& line) {
+  out.assign(line);
+  for (char& c : out)
     if (c == '\r' || c == '\n') c = ' ';
-  return line + "\r\n";
+  out.append("\r\n");
 }
 
 // Writes the lines of old (when given) and then the new lines to the
@@ -41,7 +42,11 @@ bool WriteThroughTemp(App& app, const std::string& name, TextFile* old,
     if (kept.back() != '\n' && kept.back() != '\r') kept.append("\r\n");
     ok = file->write(kept);
   }
-  for (const std::string& l : lines) ok = ok && file->write(OneLine(l));
+  std::string one;
+  for (const std::string& l : lines) {
+    OneLine(one, l);
+    ok = ok && file->write(one);
+  }
   ok = file->close() && ok;
   if (old) old->close();
   if (ok) ok = fs.replace(temp, name);
