@@ -31,20 +31,6 @@ std::string Right(std::string_view s, int n) {
   return std::string(s.substr(s.size() - static_cast<size_t>(n)));
 }
 
-char At(std::string_view s, int col) {
-  if (col < 1 || col > static_cast<int>(s.size())) return ' ';
-  return s[static_cast<size_t>(col - 1)];
-}
-
-void SetMid(std::string& s, int start, std::string_view value) {
-  if (start < 1) return;
-  for (size_t i = 0; i < value.size(); ++i) {
-    size_t pos = static_cast<size_t>(start - 1) + i;
-    if (pos >= s.size()) break;
-    s[pos] = value[i];
-  }
-}
-
 int InStr(std::string_view s, std::string_view find, int start) {
   if (start < 1) start = 1;
   if (start > static_cast<int>(s.size()) + 1) return 0;
@@ -81,6 +67,14 @@ std::string UCase(std::string_view s) {
   std::string r(s);
   for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return r;
+}
+
+bool UpperEquals(std::string_view s, std::string_view upper) {
+  if (s.size() != upper.size()) return false;
+  for (size_t i = 0; i < s.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(s[i])) != static_cast<unsigned char>(upper[i]))
+      return false;
+  return true;
 }
 
 std::string Space(int n) {
