@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace toka {
@@ -22,23 +24,21 @@ void Reserve(List& records, int width) {
 }
 
 // The first entry 0..count whose columns 1-10 equal the call padded or cut
-// to 10 characters. Eight characters are compared at a time, in place:
-// every packet runs several lookups.
+// to 10 characters. Builds that keep their checks compare the indexed
+// lookup with a plain scan of the records every time.
 template <class List>
 int Find(const List& records, int count, std::string_view call) {
-  char field[10];
-  std::memset(field, ' ', sizeof field);
-  std::memcpy(field, call.data(), std::min(call.size(), sizeof field));
-  std::uint64_t head;
-  std::memcpy(&head, field, 8);
-  for (int i = 0; i <= count; ++i) {
-    const std::string& r = records[static_cast<size_t>(i)];
-    if (r.size() < sizeof field) continue;
-    std::uint64_t a;
-    std::memcpy(&a, r.data(), 8);
-    if (a == head && r[8] == field[8] && r[9] == field[9]) return i;
+  const CallKey key = CallKey::OfCall(call);
+  const std::size_t last = static_cast<std::size_t>(std::max(count, 0));
+  const int found = records.FindFirst(last, key);
+#ifndef NDEBUG
+  if (found != records.Scan(last, key)) {
+    std::fprintf(stderr, "station list lookup of \"%.10s\": %d, a scan gives %d\n",
+                 std::string(call).c_str(), found, records.Scan(last, key));
+    std::abort();
   }
-  return -1;
+#endif
+  return found;
 }
 
 // Call field, receipt stamp and text, written in place at the slot's width.
@@ -86,6 +86,11 @@ int FindInPList(StationLists& l, std::string_view call) {
 int FindInLatest(StationLists& l, std::string_view call) {
   l.currentLatest = Find(l.latest, std::clamp(l.latestCount, 0, kLatestSlots - 1), call);
   return l.currentLatest;
+}
+
+void SettleLookups(StationLists& l) {
+  l.plist.Settle();
+  l.latest.Settle();
 }
 
 int AddToPList(StationLists& l, std::string_view call) {

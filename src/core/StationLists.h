@@ -139,6 +139,10 @@ bool IsEmptyRecord(std::string_view record);
 // call field; leave the result as the current index. -1 when absent.
 int FindInPList(StationLists& l, std::string_view call);
 int FindInLatest(StationLists& l, std::string_view call);
+// Brings the lookups' kept keys up to date with the records written since
+// the last call: run only where no record reference taken before it is
+// used for writing after it (see RecordList).
+void SettleLookups(StationLists& l);
 
 // New P-List entry at the end (dropping entry 1 when full); returns its index.
 int AddToPList(StationLists& l, std::string_view call);

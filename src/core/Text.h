@@ -52,6 +52,10 @@ std::string CallField(std::string_view call);
 std::string RTrim(std::string_view s);
 std::string LTrim(std::string_view s);
 std::string Trim(std::string_view s);
+// Letters a-z upper-cased (the C locale's toupper, which the program uses).
+inline char UpperChar(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 std::string UCase(std::string_view s);
 // UCase(s) == upper, without building the upper-cased copy.
 bool UpperEquals(std::string_view s, std::string_view upper);

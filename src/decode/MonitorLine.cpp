@@ -178,11 +178,13 @@ void PlotDecodedStation(App& app) {
 
 void DecodeLineAndPlot(App& app, const std::string& line) {
   if (line.empty()) return;
+  SettleLookups(app.lists);
   HandleMonitorLine(app, line);
   PlotDecodedStation(app);
   std::string next;
   for (int guard = 1; guard < 8 && !app.dec.nextLine.empty(); ++guard) {
     next.swap(app.dec.nextLine);  // the handler empties nextLine first
+    SettleLookups(app.lists);
     HandleMonitorLine(app, next);
     PlotDecodedStation(app);
   }

@@ -43,8 +43,7 @@ bool DecodeGrid(App& app, const std::string& line, const std::string& callField,
 bool PositionMarksAt(const std::string& line, int r) {
   const char mark = At(line, r + 8);
   const char table = At(line, r + 17);
-  const char hemi =
-      static_cast<char>(std::toupper(static_cast<unsigned char>(At(line, r + 26))));
+  const char hemi = UpperChar(At(line, r + 26));
   return (mark == '/' || mark == 'z' || mark == '!') && (table == '/' || table == '\\') &&
          (hemi == 'W' || hemi == 'E');
 }

@@ -122,6 +122,7 @@ void ServiceTnc(App& app) {
     for (int n = 0; n < kMaxLinesPerRead; ++n) {
       StoreInViewRing(app, line);
       ++t.packetsReceived;
+      SettleLookups(app.lists);
       HandleMonitorLine(app, line);
       int decoded = app.lists.currentPList;
       PlotGpsRequests(app);
