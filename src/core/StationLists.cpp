@@ -44,7 +44,7 @@ int Find(const List& records, int count, std::string_view call) {
 // Call field, receipt stamp and text, written in place at the slot's width.
 void NewRecord(std::string& slot, std::string_view call, std::string_view stamp,
                std::string_view text, int width) {
-  slot.assign(static_cast<size_t>(width), ' ');
+  StoreRecord(slot, "", width);
   SetMid(slot, 1, call.substr(0, 10));
   SetMid(slot, 11, stamp.substr(0, 7));
   SetMid(slot, 18, text);
@@ -70,7 +70,14 @@ StationLists::StationLists() {
 
 void StoreRecord(std::string& slot, std::string_view text, int width) {
   const size_t w = static_cast<size_t>(std::max(width, 0));
-  slot.assign(text.substr(0, w));
+  text = text.substr(0, w);
+  if (slot.size() == w) {
+    // In place (the text may be a part of the slot itself).
+    if (!text.empty()) std::memmove(slot.data(), text.data(), text.size());
+    std::memset(slot.data() + text.size(), ' ', w - text.size());
+    return;
+  }
+  slot.assign(text);
   slot.resize(w, ' ');
 }
 
