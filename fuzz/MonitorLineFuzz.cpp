@@ -7,6 +7,7 @@
 // give what a plain scan of the records gives. Every input starts from a
 // fresh station, so a crash reproduces from its input alone.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -64,12 +65,16 @@ const toka::StationLists& FullLists() {
 template <class List>
 void CheckLookups(const List& list, int count, std::string_view extra) {
   const std::size_t last = static_cast<std::size_t>(std::clamp(count, 0, 80));
-  auto check = [&](std::string_view call) {
-    const toka::CallKey key = toka::CallKey::OfCall(call);
-    if (list.FindFirst(last, key) != list.Scan(last, key)) std::abort();
+  std::array<toka::CallKey, List::size()> keys;
+  for (std::size_t i = 0; i < list.size(); ++i) keys[i] = toka::CallKey::OfRecord(list[i]);
+  auto check = [&](const toka::CallKey& key) {
+    int first = -1;
+    for (std::size_t i = 0; i <= last && first < 0; ++i)
+      if (keys[i].Matches(key)) first = static_cast<int>(i);
+    if (list.FindFirst(last, key) != first) std::abort();
   };
-  for (std::size_t i = 0; i < list.size(); ++i) check(std::string_view(list[i]).substr(0, 10));
-  check(extra.substr(0, std::min<std::size_t>(extra.size(), 10)));
+  for (const toka::CallKey& key : keys) check(key);
+  check(toka::CallKey::OfCall(extra.substr(0, std::min<std::size_t>(extra.size(), 10))));
 }
 
 }  // namespace

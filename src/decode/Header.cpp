@@ -1,6 +1,7 @@
 #include "decode/Header.h"
 
 #include <string_view>
+#include <utility>
 
 #include "control/App.h"
 #include "core/Text.h"
@@ -76,7 +77,8 @@ int ParseHeader(App& app, const std::string& line) {
   h.sourceCall.assign(source.substr(0, 10));
   h.sourceCall.resize(10, ' ');
 
-  if (!app.settings.slaveMode && h.sourceCall == MidView(app.lists.plist[0], 1, 10)) {
+  if (!app.settings.slaveMode &&
+      h.sourceCall == MidView(std::as_const(app.lists).plist[0], 1, 10)) {
     OwnEcho(app);
     return kRejected;
   }
