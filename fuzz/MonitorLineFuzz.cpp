@@ -2,11 +2,18 @@
 // readers as a sequence of packets. Byte 1 picks the settings; byte 2 picks
 // whether the lists start full (so every new station rotates the P-List,
 // LATEST and ALL) and how far the clock moves between lines; the rest is
-// split at carriage returns into monitor lines. Every input starts from a
+// split at carriage returns into monitor lines. After every line, each
+// P-List and LATEST lookup of a listed call (and of the line's start) must
+// give what a plain scan of the records gives. Every input starts from a
 // fresh station, so a crash reproduces from its input alone.
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/GridSquare.h"
 #include "core/Position.h"
@@ -54,6 +61,22 @@ const toka::StationLists& FullLists() {
   return lists;
 }
 
+// The indexed lookups agree with a scan for every call the lists hold.
+template <class List>
+void CheckLookups(const List& list, int count, std::string_view extra) {
+  const std::size_t last = static_cast<std::size_t>(std::clamp(count, 0, 80));
+  std::array<toka::CallKey, List::size()> keys;
+  for (std::size_t i = 0; i < list.size(); ++i) keys[i] = toka::CallKey::OfRecord(list[i]);
+  auto check = [&](const toka::CallKey& key) {
+    int first = -1;
+    for (std::size_t i = 0; i <= last && first < 0; ++i)
+      if (keys[i].Matches(key)) first = static_cast<int>(i);
+    if (list.FindFirst(last, key) != first) std::abort();
+  };
+  for (const toka::CallKey& key : keys) check(key);
+  check(toka::CallKey::OfCall(extra.substr(0, std::min<std::size_t>(extra.size(), 10))));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -69,6 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   for (const std::string& line : toka::fuzz::Split(toka::fuzz::Bytes(data + 2, size - 2), '\r')) {
     toka::DecodeLineAndPlot(*app, line);
+    CheckLookups(std::as_const(app->lists).plist, app->lists.plistCount, line);
+    CheckLookups(std::as_const(app->lists).latest, app->lists.latestCount, line);
     (void)toka::ReadPosition(line);
     (void)toka::GridSquarePosition(line, "N0CALL    ");
     (void)toka::SsidSymbol(line, app->dec.ssidSymbols);

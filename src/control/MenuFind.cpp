@@ -27,10 +27,10 @@ constexpr int kInfoColour = 10;
 constexpr int kNotFoundColour = 12;
 
 // The last entry 1..count whose first n characters, upper-cased, equal a.
-template <size_t N>
-int LastMatch(const std::array<std::string, N>& list, int count, const std::string& a) {
+template <class List>
+int LastMatch(const List& list, int count, const std::string& a) {
   int match = -1;
-  int last = std::min<int>(count, static_cast<int>(N) - 1);
+  int last = std::min<int>(count, static_cast<int>(list.size()) - 1);
   for (int i = 1; i <= last; ++i)
     if (UCase(Left(list[i], static_cast<int>(a.size()))) == a) match = i;
   return match;

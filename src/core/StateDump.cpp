@@ -36,9 +36,9 @@ void Line(std::string& out, int index, std::string_view record, std::string_view
   out += "\n";
 }
 
-template <size_t N>
-void Entries(std::string& out, const Records<N>& records, int first, int last) {
-  last = std::min(last, static_cast<int>(N) - 1);
+template <class List>
+void Entries(std::string& out, const List& records, int first, int last) {
+  last = std::min(last, static_cast<int>(records.size()) - 1);
   for (int i = std::max(first, 0); i <= last; ++i) Line(out, i, records[i]);
 }
 

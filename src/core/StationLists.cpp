@@ -2,47 +2,49 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace toka {
 
 namespace {
 
-template <size_t N>
-void Blank(Records<N>& records, int width) {
+template <class List>
+void Blank(List& records, int width) {
   for (std::string& r : records) {
     r.reserve(static_cast<size_t>(width));
     r.assign(static_cast<size_t>(width), ' ');
   }
 }
 
-template <size_t N>
-void Reserve(Records<N>& records, int width) {
+template <class List>
+void Reserve(List& records, int width) {
   for (std::string& r : records) r.reserve(static_cast<size_t>(width));
 }
 
-bool SameCall(std::string_view record, std::string_view callField) {
-  // In place, eight characters at a time: every packet runs several lookups.
-  if (record.size() >= 10 && callField.size() == 10) {
-    std::uint64_t a, b;
-    std::memcpy(&a, record.data(), 8);
-    std::memcpy(&b, callField.data(), 8);
-    return a == b && record[8] == callField[8] && record[9] == callField[9];
+// The first entry 0..count whose columns 1-10 equal the call padded or cut
+// to 10 characters. Builds that keep their checks compare the indexed
+// lookup with a plain scan of the records every time.
+template <class List>
+int Find(const List& records, int count, std::string_view call) {
+  const CallKey key = CallKey::OfCall(call);
+  const std::size_t last = static_cast<std::size_t>(std::max(count, 0));
+  const int found = records.FindFirst(last, key);
+#ifndef NDEBUG
+  if (found != records.Scan(last, key)) {
+    std::fprintf(stderr, "station list lookup of \"%.10s\": %d, a scan gives %d\n",
+                 std::string(call).c_str(), found, records.Scan(last, key));
+    std::abort();
   }
-  return record.substr(0, 10) == callField;
-}
-
-int Find(const std::string* records, int count, std::string_view call) {
-  const std::string field = CallField(call);
-  for (int i = 0; i <= count; ++i)
-    if (SameCall(records[i], field)) return i;
-  return -1;
+#endif
+  return found;
 }
 
 // Call field, receipt stamp and text, written in place at the slot's width.
 void NewRecord(std::string& slot, std::string_view call, std::string_view stamp,
                std::string_view text, int width) {
-  slot.assign(static_cast<size_t>(width), ' ');
+  StoreRecord(slot, "", width);
   SetMid(slot, 1, call.substr(0, 10));
   SetMid(slot, 11, stamp.substr(0, 7));
   SetMid(slot, 18, text);
@@ -68,7 +70,14 @@ StationLists::StationLists() {
 
 void StoreRecord(std::string& slot, std::string_view text, int width) {
   const size_t w = static_cast<size_t>(std::max(width, 0));
-  slot.assign(text.substr(0, w));
+  text = text.substr(0, w);
+  if (slot.size() == w) {
+    // In place (the text may be a part of the slot itself).
+    if (!text.empty()) std::memmove(slot.data(), text.data(), text.size());
+    std::memset(slot.data() + text.size(), ' ', w - text.size());
+    return;
+  }
+  slot.assign(text);
   slot.resize(w, ' ');
 }
 
@@ -77,13 +86,18 @@ bool IsEmptyRecord(std::string_view record) {
 }
 
 int FindInPList(StationLists& l, std::string_view call) {
-  l.currentPList = Find(l.plist.data(), std::clamp(l.plistCount, 0, kPListSlots - 1), call);
+  l.currentPList = Find(l.plist, std::clamp(l.plistCount, 0, kPListSlots - 1), call);
   return l.currentPList;
 }
 
 int FindInLatest(StationLists& l, std::string_view call) {
-  l.currentLatest = Find(l.latest.data(), std::clamp(l.latestCount, 0, kLatestSlots - 1), call);
+  l.currentLatest = Find(l.latest, std::clamp(l.latestCount, 0, kLatestSlots - 1), call);
   return l.currentLatest;
+}
+
+void SettleLookups(StationLists& l) {
+  l.plist.Settle();
+  l.latest.Settle();
 }
 
 int AddToPList(StationLists& l, std::string_view call) {
@@ -106,14 +120,15 @@ bool DeletePListEntry(StationLists& l, int k) {
   const int count = l.plistCount;
   if (k < 1 || k > count || count > kPListSlots - 1) return true;
   if (k != 1 && At(l.plist[k], 18) == '+') return false;
-  // Records move up by swapping their storage; the last one stays as it was.
-  std::rotate(l.plist.begin() + k, l.plist.begin() + k + 1, l.plist.begin() + count + 1);
-  if (k < count) l.plist[count] = l.plist[count - 1];
-  for (int j = k + 1; j <= count; ++j) {
-    l.plistMark[j - 1] = l.plistMark[j];
-    l.plistNextUplink[j - 1] = l.plistNextUplink[j];
-    l.plistUplinkInterval[j - 1] = l.plistUplinkInterval[j];
-  }
+  // Entries k+1..count move up one place; the last record stays as it was.
+  l.plist.RotateDown(static_cast<size_t>(k), static_cast<size_t>(count) + 1);
+  if (k < count) l.plist[static_cast<size_t>(count)] = l.plist[static_cast<size_t>(count) - 1];
+  auto up = [k, count](auto& values) {
+    std::copy(values.begin() + k + 1, values.begin() + count + 1, values.begin() + k);
+  };
+  up(l.plistMark);
+  up(l.plistNextUplink);
+  up(l.plistUplinkInterval);
   l.plistCount = count - 1;
   auto shift = [k](int& marker) {
     if (marker == k)
@@ -141,12 +156,10 @@ int AddToLatest(StationLists& l, std::string_view call, std::string_view kind, b
   if (l.latestCount >= capacity) {
     l.latestCount = capacity - 1;
     const int slots = std::clamp(l.heardSlots, 0, kHeardHourSlots - 1);
-    // Records move up by swapping their storage: the record falling off
-    // lands in slot capacity - 1, which the new entry overwrites.
-    std::rotate(l.latest.begin() + 1, l.latest.begin() + 2, l.latest.begin() + capacity);
-    if (!dxClusterMode)
-      std::rotate(l.rawHeaders.begin() + 1, l.rawHeaders.begin() + 2,
-                  l.rawHeaders.begin() + capacity);
+    // Entries move up one place: the record falling off lands at
+    // capacity - 1, which the new entry overwrites.
+    l.latest.RotateDown(1, static_cast<size_t>(capacity));
+    if (!dxClusterMode) l.rawHeaders.RotateDown(1, static_cast<size_t>(capacity));
     const int last = std::min(capacity, kHeardStations - 1);
     for (int s = 1; s <= slots; ++s)
       std::copy(l.heard[s].begin() + 2, l.heard[s].begin() + last + 1, l.heard[s].begin() + 1);
@@ -166,7 +179,7 @@ void AddToAll(StationLists& l, std::string_view record) {
     if (marker.empty() || marker == RTrimView(l.all[1]) || marker == RTrimView(l.all[2]))
       l.beaconLogDue = true;
     l.allCount = kAllCapacity - 1;
-    std::rotate(l.all.begin() + 1, l.all.begin() + 2, l.all.begin() + kAllCapacity);
+    l.all.RotateDown(1, kAllCapacity);
   }
   StoreRecord(l.all[l.allCount], record, kAllWidth);
 }

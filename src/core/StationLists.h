@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/RecordList.h"
 #include "core/Text.h"
 
 namespace toka {
@@ -64,7 +65,7 @@ struct StationLists {
   StationLists();
 
   // P-List: slot 0 is the own station, entries 1..plistCount.
-  Records<kPListSlots> plist;
+  RecordList<kPListSlots> plist;
   std::array<Single, kPListSlots> plistMark{};            // special display ("#")
   std::array<Single, kPListSlots> plistNextUplink{};      // seconds since midnight
   std::array<Single, kPListSlots> plistUplinkInterval{};  // seconds
@@ -72,8 +73,8 @@ struct StationLists {
   int plistCapacity = kListCapacity;
 
   // LATEST list and the raw headers parallel to it (slot 0 own station).
-  Records<kLatestSlots> latest;
-  Records<kLatestSlots> rawHeaders;
+  RecordList<kLatestSlots> latest;
+  RecordList<kLatestSlots> rawHeaders;
   int latestCount = 0;
   int latestCapacity = kListCapacity;
   int dxMailCount = 0;  // raw-header storage holds the DX mail in DX-cluster mode
@@ -83,7 +84,7 @@ struct StationLists {
   int heardSlots = 0;  // the newest hour slot
 
   // ALL list, entries 1..allCount.
-  Records<kAllSlots> all;
+  RecordList<kAllSlots> all;
   int allCount = 0;
   bool beaconLogDue = false;
   std::string beaconLogMarker;  // last ALL entry written to the beacon log
@@ -138,6 +139,10 @@ bool IsEmptyRecord(std::string_view record);
 // call field; leave the result as the current index. -1 when absent.
 int FindInPList(StationLists& l, std::string_view call);
 int FindInLatest(StationLists& l, std::string_view call);
+// Brings the lookups' kept keys up to date with the records written since
+// the last call: run only where no record reference taken before it is
+// used for writing after it (see RecordList).
+void SettleLookups(StationLists& l);
 
 // New P-List entry at the end (dropping entry 1 when full); returns its index.
 int AddToPList(StationLists& l, std::string_view call);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace toka {
 
@@ -31,24 +32,16 @@ std::string Right(std::string_view s, int n) {
   return std::string(s.substr(s.size() - static_cast<size_t>(n)));
 }
 
-char At(std::string_view s, int col) {
-  if (col < 1 || col > static_cast<int>(s.size())) return ' ';
-  return s[static_cast<size_t>(col - 1)];
-}
-
-void SetMid(std::string& s, int start, std::string_view value) {
-  if (start < 1) return;
-  for (size_t i = 0; i < value.size(); ++i) {
-    size_t pos = static_cast<size_t>(start - 1) + i;
-    if (pos >= s.size()) break;
-    s[pos] = value[i];
-  }
-}
-
 int InStr(std::string_view s, std::string_view find, int start) {
   if (start < 1) start = 1;
   if (start > static_cast<int>(s.size()) + 1) return 0;
-  size_t p = s.find(find, static_cast<size_t>(start - 1));
+  const size_t from = static_cast<size_t>(start - 1);
+  if (find.size() == 1) {
+    const void* at =
+        from < s.size() ? std::memchr(s.data() + from, find[0], s.size() - from) : nullptr;
+    return at ? static_cast<int>(static_cast<const char*>(at) - s.data()) + 1 : 0;
+  }
+  size_t p = s.find(find, from);
   return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
 }
 
@@ -64,8 +57,7 @@ std::string CallField(std::string_view call) {
 }
 
 std::string RTrim(std::string_view s) {
-  size_t e = s.find_last_not_of(' ');
-  return e == std::string_view::npos ? std::string() : std::string(s.substr(0, e + 1));
+  return std::string(RTrimView(s));
 }
 
 std::string LTrim(std::string_view s) {
@@ -79,8 +71,15 @@ std::string Trim(std::string_view s) {
 
 std::string UCase(std::string_view s) {
   std::string r(s);
-  for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : r) c = UpperChar(c);
   return r;
+}
+
+bool UpperEquals(std::string_view s, std::string_view upper) {
+  if (s.size() != upper.size()) return false;
+  for (size_t i = 0; i < s.size(); ++i)
+    if (UpperChar(s[i]) != upper[i]) return false;
+  return true;
 }
 
 std::string Space(int n) {
@@ -103,28 +102,28 @@ bool Skipped(char c) {
 bool PlainVal(std::string_view s, double& v) {
   static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const char* p = s.data();
+  const std::size_t n = s.size();
   std::size_t i = 0;
-  auto next = [&] {
-    while (i < s.size() && Skipped(s[i])) ++i;
-    return i < s.size() ? s[i] : '\0';
-  };
+  while (i < n && Skipped(p[i])) ++i;
   bool negative = false;
-  char c = next();
-  if (c == '+' || c == '-') negative = c == '-', ++i, c = next();
+  if (i < n && (p[i] == '+' || p[i] == '-')) negative = p[i++] == '-';
   std::uint64_t mantissa = 0;
   int digits = 0, fraction = 0;
   bool point = false;
-  for (;; ++i, c = next()) {
-    if (c >= '0' && c <= '9') {
+  for (; i < n; ++i) {
+    const unsigned d = static_cast<unsigned char>(p[i]) - unsigned{'0'};
+    if (d <= 9) {
       if (++digits > 15) return false;
-      mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+      mantissa = mantissa * 10 + d;
       fraction += point;
-    } else if (c == '.' && !point) {
+    } else if (p[i] == '.' && !point) {
       point = true;
-    } else {
+    } else if (!Skipped(p[i])) {
       break;
     }
   }
+  const char c = i < n ? p[i] : '\0';
   if (c == 'E' || c == 'e' || c == 'D' || c == 'd') return false;
   v = digits == 0 ? 0 : static_cast<double>(mantissa) / kTens[fraction];
   if (negative && digits > 0) v = -v;

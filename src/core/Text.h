@@ -3,6 +3,9 @@
 // them in the program's one number form.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -19,9 +22,24 @@ std::string Mid(std::string_view s, int start);
 std::string Left(std::string_view s, int n);
 std::string Right(std::string_view s, int n);
 // The character at column col, or ' ' when the text is shorter.
-char At(std::string_view s, int col);
+inline char At(std::string_view s, int col) {
+  if (col < 1 || col > static_cast<int>(s.size())) return ' ';
+  return s[static_cast<size_t>(col - 1)];
+}
 // Overwrites columns start.. of s with value, never growing s.
-void SetMid(std::string& s, int start, std::string_view value);
+inline void SetMid(std::string& s, int start, std::string_view value) {
+  if (start < 1 || static_cast<size_t>(start) > s.size()) return;
+  char* to = s.data() + (start - 1);
+  const size_t n = std::min(value.size(), s.size() - static_cast<size_t>(start - 1));
+  if (n == 0) return;
+  const auto a = reinterpret_cast<std::uintptr_t>(to);
+  const auto b = reinterpret_cast<std::uintptr_t>(value.data());
+  if (b + n <= a || a + n <= b) {
+    std::memcpy(to, value.data(), n);
+  } else {
+    for (size_t i = 0; i < n; ++i) to[i] = value[i];  // a part of s itself, left to right
+  }
+}
 // 1-based position of find in s at or after start; 0 when absent.
 int InStr(std::string_view s, std::string_view find, int start = 1);
 
@@ -34,7 +52,13 @@ std::string CallField(std::string_view call);
 std::string RTrim(std::string_view s);
 std::string LTrim(std::string_view s);
 std::string Trim(std::string_view s);
+// Letters a-z upper-cased (the C locale's toupper, which the program uses).
+inline char UpperChar(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 std::string UCase(std::string_view s);
+// UCase(s) == upper, without building the upper-cased copy.
+bool UpperEquals(std::string_view s, std::string_view upper);
 std::string Space(int n);
 std::string Repeat(int n, char c);
 
@@ -55,10 +79,19 @@ inline std::string_view RightView(std::string_view s, int n) {
   if (n >= static_cast<int>(s.size())) return s;
   return s.substr(s.size() - static_cast<size_t>(n));
 }
-// RTrim without a copy: s without its trailing blanks.
+// RTrim without a copy: s without its trailing blanks. Records are mostly
+// blank at the end, so the blanks are skipped eight at a time.
 inline std::string_view RTrimView(std::string_view s) {
-  const size_t e = s.find_last_not_of(' ');
-  return e == std::string_view::npos ? std::string_view() : s.substr(0, e + 1);
+  size_t n = s.size();
+  constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+  while (n >= 8) {
+    std::uint64_t w;
+    std::memcpy(&w, s.data() + n - 8, 8);
+    if (w != kBlanks) break;
+    n -= 8;
+  }
+  while (n > 0 && s[n - 1] == ' ') --n;
+  return s.substr(0, n);
 }
 
 // --- numbers -----------------------------------------------------------------

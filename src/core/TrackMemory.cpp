@@ -9,7 +9,7 @@ namespace {
 
 // Latitude DDMM.mm or longitude DDDMM.mm read as one plain number.
 Single Coordinate(std::string_view record, int col, int len) {
-  return S(Val(Mid(record, col, len)));
+  return S(Val(MidView(record, col, len)));
 }
 
 bool Moved(std::string_view a, std::string_view b, int col, int len, Single threshold) {

@@ -19,8 +19,12 @@ int InfoValue(char c) {
   return v < 0 ? 0 : v;
 }
 
-std::string ThreeDigits(int n) {
-  return Right(ZeroPad(n, 3), 3);
+// The last three digits of a whole number that is not negative.
+void AppendThreeDigits(std::string& out, int n) {
+  n %= 1000;
+  out += static_cast<char>('0' + n / 100);
+  out += static_cast<char>('0' + n / 10 % 10);
+  out += static_cast<char>('0' + n % 10);
 }
 
 }  // namespace
@@ -72,14 +76,27 @@ void DecodeCompressed(App& app, const std::string& dest, std::string& line, int 
   // Its LATEST entry is looked up here, as the dispatcher has not done so yet.
   char symbol = '.';
   if (app.lists.currentPList > 0) {
-    FindInLatest(app.lists, Left(app.lists.plist[app.lists.currentPList], 10));
+    const StationLists& l = app.lists;
+    FindInLatest(app.lists, MidView(l.plist[static_cast<size_t>(l.currentPList)], 1, 10));
     symbol = DefaultSymbol(app);
   }
 
   const PositionTexts pos = WritePosition(lat, lon);
-  const std::string stamp = t != 0 ? app.lists.positionStamp : std::string("/******/");
-  line = Left(line, h) + stamp + pos.lat + "/" + pos.lon + symbol + ThreeDigits(course) + "/" +
-         ThreeDigits(speed) + "/CTOKA" + Mid(line, h + 8);
+  const std::string_view stamp = t != 0 ? std::string_view(app.lists.positionStamp) : "/******/";
+  std::string out;
+  out.reserve(line.size() + 48);
+  out.append(MidView(line, 1, h));
+  out.append(stamp);
+  out.append(pos.lat);
+  out += '/';
+  out.append(pos.lon);
+  out += symbol;
+  AppendThreeDigits(out, course);
+  out += '/';
+  AppendThreeDigits(out, speed);
+  out.append("/CTOKA");
+  out.append(MidView(line, h + 8));
+  line.swap(out);
 }
 
 }  // namespace toka

@@ -1,6 +1,7 @@
 #include "decode/Header.h"
 
 #include <string_view>
+#include <utility>
 
 #include "control/App.h"
 #include "core/Text.h"
@@ -71,11 +72,13 @@ int ParseHeader(App& app, const std::string& line) {
     app.lists.packetTag = "No>:";
     return kRejected;
   }
-  std::string source = Left(line, h.sourceEnd);
-  if (source.back() == '*') source.pop_back();
-  h.sourceCall = CallField(source);
+  std::string_view source = MidView(line, 1, h.sourceEnd);
+  if (source.back() == '*') source.remove_suffix(1);
+  h.sourceCall.assign(source.substr(0, 10));
+  h.sourceCall.resize(10, ' ');
 
-  if (!app.settings.slaveMode && h.sourceCall == Left(app.lists.plist[0], 10)) {
+  if (!app.settings.slaveMode &&
+      h.sourceCall == MidView(std::as_const(app.lists).plist[0], 1, 10)) {
     OwnEcho(app);
     return kRejected;
   }
@@ -88,8 +91,8 @@ int ParseHeader(App& app, const std::string& line) {
   }
   if (app.settings.aea) h.sourceEnd = AeaSourceEnd(line, h.sourceEnd, h.headerEnd);
 
-  const std::string dest4 = Mid(line, h.sourceEnd + 2, 4);
-  h.destPrefix = Left(dest4, 2);
+  const std::string_view dest4 = MidView(line, h.sourceEnd + 2, 4);
+  h.destPrefix.assign(dest4.substr(0, 2));
   h.pathText.assign(MidView(line, h.sourceEnd + 2, h.headerEnd - h.sourceEnd - 2));
   const int info = h.headerEnd;  // info column n is line position info + n
 
@@ -99,7 +102,7 @@ int ParseHeader(App& app, const std::string& line) {
     // Ignore mode decides alone: neither the open filter nor the compressed
     // form lets anything else through.
     verdict = kRejected;
-    if (dest4 == "SPCL" || UCase(Mid(line, info + 10, 4)) == ":ACK") verdict = kAccepted;
+    if (dest4 == "SPCL" || UpperEquals(MidView(line, info + 10, 4), ":ACK")) verdict = kAccepted;
   } else {
     if (!app.settings.beaconLog) verdict = kAccepted;
     if (verdict == kRejected && TodaysFilterPasses(app, line, h)) verdict = kAccepted;

@@ -43,15 +43,28 @@ std::string RewriteTokaDe(const std::string& line) {
 bool RewriteObject(std::string& line, LineHeader& h) {
   const int info = h.headerEnd;
   if (At(line, info + 26) != '/') return false;
-  const std::string sender = h.sourceCall;
-  const std::string objectCall = Mid(line, info + 1, 9) + " ";
-  const std::string received = Mid(line, h.firstArrow, h.headerEnd - h.firstArrow + 1);
-  line = Fit(objectCall, 10) + received + Mid(line, info + 10) + Space(80);
-  h.sourceCall = Fit(objectCall, 10);
+  // The object name as the source call field, the received path from the
+  // first ">", the text after the name and its mark, 80 blanks; the
+  // sender's last three characters at info column 59 of the new line.
+  const std::string_view received = MidView(line, h.firstArrow, h.headerEnd - h.firstArrow + 1);
+  std::string out;
+  out.reserve(10 + received.size() + line.size() + 80);
+  out.append(MidView(line, info + 1, 9));
+  out.resize(10, ' ');
+  out.append(received);
+  out.append(MidView(line, info + 10));
+  out.append(80, ' ');
+  const std::string_view sender = RTrimView(h.sourceCall);
+  std::string mark = "<";
+  mark.append(RightView(sender, 3));
+  mark.resize(4, ' ');
+  mark += '>';
+  h.sourceCall.assign(out, 0, 10);
   h.firstArrow = 11;
   h.sourceEnd = 10;
   h.headerEnd = 10 + static_cast<int>(received.size());
-  SetMid(line, h.headerEnd + 59, "<" + Fit(Right(RTrim(sender), 3), 3) + ">");
+  SetMid(out, h.headerEnd + 59, mark);
+  line.swap(out);
   return true;
 }
 

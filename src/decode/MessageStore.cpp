@@ -55,10 +55,13 @@ void StoreTraffic(App& app, const std::string& line, int headerEnd, std::string_
                   std::string_view addressee) {
   StationLists& l = app.lists;
   const int start = headerEnd + 10;
-  if (UCase(MidView(line, start, 4)) == ":ACK") return;
+  if (UpperEquals(MidView(line, start, 4), ":ACK")) return;
   const std::string_view text = MidView(line, start, kTrafficText);
   for (int i = 1; i <= kTrafficRing; ++i) {
-    if (MidView(RTrimView(l.traffic[i]), 10, kTrafficText) == text) return;
+    const std::string& kept = l.traffic[i];
+    // The trimmed text can only match when the untrimmed one starts with it.
+    if (!MidView(kept, 10, kTrafficText).starts_with(text)) continue;
+    if (MidView(RTrimView(kept), 10, kTrafficText) == text) return;
   }
   l.trafficNewest = l.trafficNewest >= kTrafficRing ? 1 : l.trafficNewest + 1;
   StoreRecord(l.traffic[l.trafficNewest], MessageKey(sender, addressee) + std::string(text),

@@ -1,6 +1,8 @@
 // Handle message: a packet whose information field has ":" at info column 10.
 #include "decode/Messages.h"
 
+#include <utility>
+
 #include "control/App.h"
 #include "control/TextOut.h"
 #include "core/Text.h"
@@ -109,7 +111,7 @@ void DecodeMessage(App& app, const std::string& line, int headerEnd) {
   const int h = headerEnd;
   const std::string sender = app.dec.header.sourceCall;
   const std::string addressee = Addressee(line, h);
-  if (addressee != RTrim(Left(l.plist[0], 9))) {
+  if (addressee != RTrimView(MidView(std::as_const(l).plist[0], 1, 9))) {
     if (MidView(line, h + 1, 3) == "BLN") {
       StoreBulletin(app, line, h, sender, addressee);
     } else {

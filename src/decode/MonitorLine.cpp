@@ -31,13 +31,13 @@ bool PreHeaderSteps(App& app, std::string& line) {
     app.lists.packetTag = "Long";
     return false;
   }
-  if (Mid(line, 46, 2) == "Z " && CollectDxMail(app, line)) return false;
+  if (MidView(line, 46, 2) == "Z " && CollectDxMail(app, line)) return false;
   if ((app.settings.hsp || app.settings.spm) && line.starts_with("$") && At(line, 7) == ',') {
     // The station's own GPS on the shared port; the header parse then
     // rejects the line ("No>:").
     if (!OwnReplotPending(app)) app.lists.currentPList = 0;
     DecodeNmea(app, line, Left(app.lists.plist[0], 10));
-  } else if (line.starts_with("$") && Mid(line, 4, 4) == "VTG,") {
+  } else if (line.starts_with("$") && MidView(line, 4, 4) == "VTG,") {
     // A VTG from any talker (GP, GN, GL, ...) on a line of its own.
     app.lists.packetTag = "LN2:";
     const int i = LastNmeaStation(app);
@@ -63,7 +63,7 @@ bool InfoSteps(App& app, std::string& line, bool& killed) {
     DecodeCompressed(app, Mid(line, h.sourceEnd + 2, 6), line, h.headerEnd);
 
   const std::string_view info = MidView(line, h.headerEnd + 1);
-  if (UCase(info.substr(0, 6)) == "?TOKA?") {
+  if (UpperEquals(info.substr(0, 6), "?TOKA?")) {
     AnswerGeneralQuery(app, line, h.headerEnd);
     return false;
   }
@@ -177,11 +177,16 @@ void PlotDecodedStation(App& app) {
 }
 
 void DecodeLineAndPlot(App& app, const std::string& line) {
-  std::string next = line;
-  for (int guard = 0; guard < 8 && !next.empty(); ++guard) {
+  if (line.empty()) return;
+  SettleLookups(app.lists);
+  HandleMonitorLine(app, line);
+  PlotDecodedStation(app);
+  std::string next;
+  for (int guard = 1; guard < 8 && !app.dec.nextLine.empty(); ++guard) {
+    next.swap(app.dec.nextLine);  // the handler empties nextLine first
+    SettleLookups(app.lists);
     HandleMonitorLine(app, next);
     PlotDecodedStation(app);
-    next = app.dec.nextLine;
   }
 }
 

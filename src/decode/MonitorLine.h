@@ -21,7 +21,8 @@ void HandleMonitorLine(App& app, const std::string& line);
 void PlotDecodedStation(App& app);
 
 // HandleMonitorLine and PlotDecodedStation for the line and every second
-// line it produces.
+// line it produces. It settles the list lookups before each line: a caller
+// must not write through a record reference it took before the call.
 void DecodeLineAndPlot(App& app, const std::string& line);
 
 }  // namespace toka

@@ -1,5 +1,6 @@
 #include "decode/Report.h"
 
+#include <cctype>
 #include <string_view>
 
 #include "control/App.h"
@@ -42,7 +43,7 @@ bool DecodeGrid(App& app, const std::string& line, const std::string& callField,
 bool PositionMarksAt(const std::string& line, int r) {
   const char mark = At(line, r + 8);
   const char table = At(line, r + 17);
-  const char hemi = UCase(std::string(1, At(line, r + 26)))[0];
+  const char hemi = UpperChar(At(line, r + 26));
   return (mark == '/' || mark == 'z' || mark == '!') && (table == '/' || table == '\\') &&
          (hemi == 'W' || hemi == 'E');
 }

@@ -1,5 +1,6 @@
 #include "decode/ScreenText.h"
 
+#include <algorithm>
 #include <string>
 
 #include "control/App.h"
@@ -11,8 +12,9 @@ namespace toka {
 void BottomRowEcho(App& app, int column, std::string_view text) {
   if (app.screen.screenMode == "VIEW" || app.lists.hooked >= 0 || MapOutlineDrawing(app)) return;
   const int row = app.screen.textRows;
-  if (column > 2) PrintAt(app, row, 1, Space(79));  // column 80 is never written
-  PrintAt(app, row, column, Left(text, 80 - column));
+  static const std::string kBlankRow(79, ' ');
+  if (column > 2) PrintAt(app, row, 1, kBlankRow);  // column 80 is never written
+  PrintAt(app, row, column, text.substr(0, static_cast<size_t>(std::max(80 - column, 0))));
 }
 
 }  // namespace toka

@@ -95,12 +95,10 @@ std::optional<TodaysForm> ConvertTodaysForm(std::string_view info, std::string_v
   }
 }
 
-std::string DecoderPosition(const std::string& line, LineHeader h) {
-  std::string l = line;
-  const char c10 = At(l, h.headerEnd + 10);
-  if (c10 == ':') return "";
-  if (c10 == '_') l[static_cast<std::size_t>(h.headerEnd + 9)] = '-';
-  if (c10 == '*' || c10 == '_') RewriteObject(l, h);
+namespace {
+
+// DecoderPosition of a line that needs no object rewrite.
+std::string PositionAsDecoded(const std::string& l, const LineHeader& h) {
   const int he = h.headerEnd;
   const int bang = InStr(l, "!", 7);
   const bool bangForm = bang > 0 && At(l, bang + 5) == '.';
@@ -111,7 +109,20 @@ std::string DecoderPosition(const std::string& line, LineHeader h) {
     return Mid(l, r + 9, 18);
   if (c != '[' && c != '@') return "";
   if (At(l, he + 8) != ']' && At(l, he + 6) != ']') return "";
-  return GridSquarePosition(Mid(l, he + 2), h.sourceCall).valid ? "[" : "";
+  return GridSquarePosition(MidView(l, he + 2), h.sourceCall).valid ? "[" : "";
+}
+
+}  // namespace
+
+std::string DecoderPosition(const std::string& line, const LineHeader& header) {
+  const char c10 = At(line, header.headerEnd + 10);
+  if (c10 == ':') return "";
+  if (c10 != '*' && c10 != '_') return PositionAsDecoded(line, header);
+  std::string l = line;
+  LineHeader h = header;
+  if (c10 == '_') l[static_cast<std::size_t>(h.headerEnd + 9)] = '-';
+  RewriteObject(l, h);
+  return PositionAsDecoded(l, h);
 }
 
 void ApplyTodaysForms(App& app, std::string& line) {

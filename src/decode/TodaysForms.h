@@ -44,7 +44,7 @@ std::optional<TodaysForm> ConvertMicE(std::string_view info, std::string_view de
 // The latitude, table and longitude (18 characters) that the report
 // decoder, run on line as the dispatcher leaves it (kill mark, object
 // rewrite), stores; empty when it stores none. A grid square gives "[".
-std::string DecoderPosition(const std::string& line, LineHeader header);
+std::string DecoderPosition(const std::string& line, const LineHeader& header);
 
 // Called by the dispatcher before the kill mark: rewrites line in place
 // when it holds a later form the decoder would not store (an item always;

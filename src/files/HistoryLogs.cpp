@@ -21,9 +21,11 @@ void AppendToRow(App& app, int row, const std::string& text) {
   d.print(Left(text, 80 - end), false);
 }
 
-std::vector<std::string> Trimmed(const std::string* first, int count) {
+// Entries 1..count of a list without their trailing blanks.
+template <class List>
+std::vector<std::string> Trimmed(const List& list, int count) {
   std::vector<std::string> out;
-  for (int i = 0; i < count; ++i) out.push_back(RTrim(first[i]));
+  for (int i = 1; i <= count; ++i) out.push_back(RTrim(list[static_cast<std::size_t>(i)]));
   return out;
 }
 
@@ -35,7 +37,7 @@ void TrackHistory(App& app) {
     AppendToRow(app, app.screen.textRows - 1, " | TRACK-HISTORY=" + name);
     app.files.writeRequest = false;
     const int n = std::min(l.trackCount, kTrackSlots - 1);
-    if (!AddLinesAtomically(app, PlaceInDir(name, "HSTS"), Trimmed(&l.track[1], n))) return;
+    if (!AddLinesAtomically(app, PlaceInDir(name, "HSTS"), Trimmed(l.track, n))) return;
   }
   const int n = std::clamp(l.plistCount, 0, kTrackSlots - 1);
   for (int i = 1; i <= n; ++i) StoreRecord(l.track[i], l.plist[i], kTrackWidth);
@@ -52,7 +54,7 @@ void BeaconLog(App& app) {
     AppendToRow(app, app.screen.textRows - 1, " | BEACON-LOG=" + name);
     app.files.writeRequest = false;
     const int n = std::min(l.allCount, kAllSlots - 1);
-    if (!AddLinesAtomically(app, PlaceInDir(name, "LOGS"), Trimmed(&l.all[1], n))) return;
+    if (!AddLinesAtomically(app, PlaceInDir(name, "LOGS"), Trimmed(l.all, n))) return;
     l.beaconLogMarker = RTrim(l.all[std::max(n - 1, 0)]);
   }
   app.plat.sound().beep();

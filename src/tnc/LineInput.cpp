@@ -34,12 +34,12 @@ bool TakeCompleteLine(TncState& t, std::string& line) {
   std::string& partial = t.partial;
   std::size_t cr = partial.find('\r');
   if (cr != std::string::npos && cr <= static_cast<std::size_t>(kMaxTncLine)) {
-    line = partial.substr(0, cr);
+    line.assign(partial, 0, cr);
     partial.erase(0, cr + 1);
     return true;
   }
   if (partial.size() < static_cast<std::size_t>(kMaxTncLine)) return false;
-  line = partial.substr(0, kMaxTncLine);
+  line.assign(partial, 0, kMaxTncLine);
   partial.erase(0, kMaxTncLine);
   t.skipToReturn = true;
   SkipOverlongRest(t);
@@ -78,10 +78,16 @@ void DrainOverlongRest(App& app) {
 }  // namespace
 
 std::string ReadTncLine(App& app, Single timeout) {
+  std::string line;
+  ReadTncLineInto(app, timeout, line);
+  return line;
+}
+
+void ReadTncLineInto(App& app, Single timeout, std::string& line) {
   TncState& t = app.tnc;
   Clock& clock = app.plat.clock();
   double start = clock.timer();
-  std::string line;
+  line.clear();
   for (;;) {
     // A stop request ends the wait as the time-out does.
     if (Since(app, start) >= timeout || app.plat.stopRequested()) {
@@ -101,27 +107,27 @@ std::string ReadTncLine(App& app, Single timeout) {
     }
   }
   StripLeadingControls(line);
-  return line;
 }
 
 void ServiceTnc(App& app) {
   TncState& t = app.tnc;
+  std::string line;  // its storage serves every line of the pass
   for (;;) {
     DrainOverlongRest(app);
-    std::string line;
     if (!t.heldLines.empty()) {
       line = std::move(t.heldLines.front());
       t.heldLines.pop_front();
       ClearGpsPlotRequests(app);
     } else if (t.tncPort && (t.tncPort->waiting() > 0 || CompleteLineWaiting(app))) {
       ClearGpsPlotRequests(app);
-      line = ReadTncLine(app, 1);
+      ReadTncLineInto(app, 1, line);
     } else {
       break;
     }
     for (int n = 0; n < kMaxLinesPerRead; ++n) {
       StoreInViewRing(app, line);
       ++t.packetsReceived;
+      SettleLookups(app.lists);
       HandleMonitorLine(app, line);
       int decoded = app.lists.currentPList;
       PlotGpsRequests(app);

@@ -45,6 +45,8 @@ std::string CleanDeviceText(std::string_view text);
 // --- line input --------------------------------------------------------------
 // Assembles one TNC line (timeout normally 1 s).
 std::string ReadTncLine(App& app, Single timeout);
+// ReadTncLine into line, whose storage is reused.
+void ReadTncLineInto(App& app, Single timeout, std::string& line);
 // Reads and decodes every complete waiting TNC line.
 void ServiceTnc(App& app);
 // PauseScaled(0.02), then the partial line and every waiting byte are dropped.

@@ -91,6 +91,50 @@ TEST(Substrings, AreSafePastTheEnd) {
   EXPECT_EQ(RTrimView("   "), "");
 }
 
+TEST(Substrings, ColumnWritesStayInPlaceAndCopyLeftToRight) {
+  struct Case {
+    const char* before;
+    int start;
+    const char* value;  // "@a,n": columns a..a+n-1 of the text itself
+    const char* after;
+  };
+  const Case cases[] = {
+      {"ABCDEFGH", 3, "xy", "ABxyEFGH"},   {"ABCDEFGH", 7, "xyz", "ABCDEFxy"},
+      {"ABCDEFGH", 9, "x", "ABCDEFGH"},    {"ABCDEFGH", 0, "x", "ABCDEFGH"},
+      {"ABCDEFGH", 1, "", "ABCDEFGH"},     {"", 1, "x", ""},
+      {"ABCDEFGH", 3, "@1,4", "ABABABGH"},  // a part of itself, later in the text
+      {"ABCDEFGH", 1, "@3,4", "CDEFEFGH"},  // a part of itself, earlier
+      {"ABCDEFGH", 5, "@1,4", "ABCDABCD"},
+  };
+  for (const Case& c : cases) {
+    std::string s = c.before;
+    std::string_view v = c.value;
+    if (v.starts_with("@")) v = MidView(s, v[1] - '0', v[3] - '0');
+    SetMid(s, c.start, v);
+    EXPECT_EQ(s, c.after) << c.before << " " << c.start << " " << c.value;
+  }
+}
+
+TEST(Substrings, TrailingBlanksGoInEveryLength) {
+  for (int text = 0; text <= 20; ++text) {
+    for (int blanks = 0; blanks <= 20; ++blanks) {
+      const std::string body = std::string(static_cast<size_t>(text), 'x') + (text ? " y" : "");
+      const std::string s = body + std::string(static_cast<size_t>(blanks), ' ');
+      EXPECT_EQ(RTrimView(s), body) << text << " " << blanks;
+      EXPECT_EQ(RTrim(s), body) << text << " " << blanks;
+    }
+  }
+}
+
+TEST(UpperCase, LettersOnlyAndTheComparisonAgrees) {
+  EXPECT_EQ(UCase("ack:1 {z}\xe9"), "ACK:1 {Z}\xe9");
+  const char* texts[] = {":ack", ":ACK", ":Ack", ":ac", ":acks", "?toka?", "?TOKA?", "?tokb?"};
+  for (const char* t : texts) {
+    EXPECT_EQ(UpperEquals(t, ":ACK"), UCase(t) == ":ACK") << t;
+    EXPECT_EQ(UpperEquals(t, "?TOKA?"), UCase(t) == "?TOKA?") << t;
+  }
+}
+
 TEST(FixedWidth, PadsAndCuts) {
   EXPECT_EQ(Fit("N0CALL", 10), "N0CALL    ");
   EXPECT_EQ(Fit("N0CALL-15XYZ", 10), "N0CALL-15X");
