@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "core/Geodesy.h"
 #include "core/GridSquare.h"
 #include "core/NationalGrid.h"
 #include "core/Position.h"
+#include "core/Text.h"
 
 namespace toka {
 namespace {
@@ -61,6 +65,26 @@ TEST(PositionText, ReadsRecordsAndFieldsBack) {
     EXPECT_FLOAT_EQ(ReadLongitude(c.lon), c.lonValue) << c.lon;
   }
   EXPECT_FLOAT_EQ(ReadPosition("short").lat, 0.0f);
+}
+
+// The usual digit forms are read without the general number reading; every
+// field must give exactly what that reading gives.
+TEST(PositionText, FieldsReadAsTheGeneralNumberReadingDoes) {
+  auto plain = [](std::string_view text, int degreeDigits, char negative) {
+    const Single deg = S(Val(Mid(text, 1, degreeDigits)));
+    const Single min = S(Val(Mid(text, degreeDigits + 1, 5)));
+    const Single v = deg + min / 60.0f;
+    return std::toupper(static_cast<unsigned char>(At(text, degreeDigits + 6))) == negative ? -v
+                                                                                            : v;
+  };
+  const std::string latitudes[] = {"3853.17N", "0000.00S", "9959.99N", "38 3.17N", "3853.1 N",
+                                   "38.3.17N", "3853..7N", "385317 N", ".853.17N", "38.53.1S",
+                                   "3853.  N", "38-3.17N", "3853.17",  "38",       "",
+                                   "3853.171", "38e3.17N", "3853.e7S", "+853.17N", "3853.1S"};
+  for (const std::string& t : latitudes) EXPECT_EQ(ReadLatitude(t), plain(t, 2, 'S')) << t;
+  const std::string longitudes[] = {"07702.25W", "17959.99E", "077 2.25W", "0770.225W",
+                                    "07702.2 W", "077.2.25E", "   02.25W", "07702.25"};
+  for (const std::string& t : longitudes) EXPECT_EQ(ReadLongitude(t), plain(t, 3, 'E')) << t;
 }
 
 TEST(PositionText, RoundTripsWithinOneHundredthOfAMinute) {
