@@ -1,7 +1,10 @@
 #include "platform/common/DosFileSystem.h"
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <system_error>
 
 #include "platform/common/AsciiUpper.h"
@@ -37,14 +40,32 @@ bool SplitName(const std::string& name, std::vector<std::string>& parts) {
   return !parts.empty();
 }
 
-// The entry of dir whose name equals part whatever its case (exact match first).
+// Whether name equals upper (already upper-cased) whatever the case of its
+// letters.
+bool SameLetters(const char* name, const std::string& upper) {
+  std::size_t i = 0;
+  for (; name[i] != '\0'; ++i)
+    if (i == upper.size() ||
+        std::toupper(static_cast<unsigned char>(name[i])) != static_cast<unsigned char>(upper[i]))
+      return false;
+  return i == upper.size();
+}
+
+// The entry of dir whose name equals part whatever its case (exact match
+// first; among several, the lowest name). Read with the plain directory
+// calls: folders of histories and logs grow to thousands of names.
 std::string FindPart(const fs::path& dir, const std::string& part) {
   std::error_code ec;
   if (fs::exists(dir / part, ec)) return part;
-  std::string want = AsciiUpper(part), found;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string n = it->path().filename().string();
-    if (AsciiUpper(n) == want && (found.empty() || n < found)) found = n;
+  const std::string want = AsciiUpper(part);
+  std::string found;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (const dirent* e = readdir(d)) {
+      const char* n = e->d_name;
+      if (std::strcmp(n, ".") == 0 || std::strcmp(n, "..") == 0) continue;
+      if (SameLetters(n, want) && (found.empty() || found.compare(n) > 0)) found = n;
+    }
+    closedir(d);
   }
   return found.empty() ? part : found;
 }
