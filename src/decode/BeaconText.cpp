@@ -47,8 +47,9 @@ void RefreshRow(App& app, const std::string& record, std::string_view label) {
     const int first = latestRow ? LatestFirstShown(app) : PositionsFirstShown(app);
     const int row = index - first + 6;
     if (row < 1 || row > 22) return;
+    // Rows under the message lines at the foot of the screen are left alone.
     const int messages = MessageLinesShown(app);
-    if (messages > 0 && row >= 24 - messages) return;
+    if (messages > 0 && row >= r - 1 - messages) return;
     PrintAt(app, row, 1, Left(record, 80));
   } else if (mode == "VIEW") {
     BoxCells(app, r - 1, 2, 78, colour);

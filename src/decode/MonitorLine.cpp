@@ -21,7 +21,8 @@ constexpr char kArnavMark = 2;
 // Steps before the header parse. Returns false when the line is done.
 bool PreHeaderSteps(App& app, std::string& line) {
   if (line.starts_with("cmd:") || line.starts_with("pms:")) line.erase(0, 4);
-  if (app.screen.screenMode == "VIEW") PrintAt(app, app.screen.textRows - 1, 2, Left(line, 78));
+  // Padded, so that a shorter packet leaves nothing of the one before.
+  if (app.screen.screenMode == "VIEW") PrintAt(app, app.screen.textRows - 1, 2, Fit(line, 78));
   if (TncPortOnTnc(app) && line.size() > 12) BottomRowEcho(app, 6, line);
   if (line.starts_with("*** CONN")) {
     ConnectedTerminalLine(app, line);

@@ -1,5 +1,6 @@
 // The ALL list, the bulletins and the VIEW buffer.
 #include "ScreenFixture.h"
+#include "decode/MonitorLine.h"
 #include "screens/ListScreens.h"
 
 namespace toka {
@@ -148,6 +149,15 @@ TEST_F(ViewTest, DumpShowsTheRingOldestFirstAboveTheBanner) {
   ShowView(app, false);
   EXPECT_EQ(RowText(25), banner);
   EXPECT_EQ(RowText(12), " line 4") << "not cleared while VIEW shows";
+}
+
+// Each packet heard while VIEW shows is written over the one before it on
+// row R-1: a shorter one must not leave the longer one's tail behind.
+TEST_F(ViewTest, EachPacketReplacesTheWholeLiveLine) {
+  ShowView(app, true);
+  DecodeLineAndPlot(app, "W1ABC>APRS:" + std::string(60, 'x'));
+  DecodeLineAndPlot(app, "K2DEF>APRS:short");
+  EXPECT_EQ(Row(24).substr(0, 79), " K2DEF>APRS:short" + std::string(62, ' '));
 }
 
 }  // namespace

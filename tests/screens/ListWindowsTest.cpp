@@ -147,13 +147,23 @@ TEST_F(ListWindowsTest, AStationUpdateLeavesTheRowsUnderTheMessageLines) {
   };
   for (const Case& c : cases) {
     if (c.rows == 43) Use43Rows();
-    app.scr.firstP = 0;
-    ShowPositions(app);
-    app.msgs.trafficShown = true;
-    app.lists.incomingCount = 4;
-    SetPList(c.index, "NEW", "150900 ");
-    RewritePositionsLine(app, c.index, " Pos");
-    EXPECT_EQ(Row(c.index + 6).substr(0, 3) == "NEW", c.written) << c.rows << " " << c.index;
+    for (bool latest : {false, true}) {
+      SCOPED_TRACE(latest ? "LATEST" : "POSITIONS");
+      app.scr.firstP = app.scr.firstL = 0;
+      FillLatest(30);
+      latest ? ShowLatest(app) : ShowPositions(app);
+      app.msgs.trafficShown = true;
+      app.lists.incomingCount = 4;
+      if (latest) {
+        SetLatest(c.index, "NEW", "beacon", "150900 ");
+        app.lists.currentLatest = c.index;
+        PositionListUpdate(app, " Bcn");
+      } else {
+        SetPList(c.index, "NEW", "150900 ");
+        RewritePositionsLine(app, c.index, " Pos");
+      }
+      EXPECT_EQ(Row(c.index + 6).substr(0, 3) == "NEW", c.written) << c.rows << " " << c.index;
+    }
   }
 }
 
