@@ -19,8 +19,8 @@ int ColourOf(char c) {
 
 void TextAtPoint(App& app, Single x, Single y, std::string_view text, int rowOffset) {
   if (!text.empty() && text[0] == '$') {
-    PaintSymbol(app.plat.display(), MapSymbolContext(app), At(text, 2), 0, 0, x, y,
-                ColourOf(At(text, 3)) & 15);
+    PaintSymbolMark(app.plat.display(), MapSymbolContext(app), At(text, 2), x, y,
+                    ColourOf(At(text, 3)) & 15);
     text = MidView(text, 4);
   }
   const double h = app.screen.rowHeight;

@@ -44,7 +44,7 @@ void FilterBanner(App& app) {
   PrintAt(app, 1, 18, text);
   Display& d = app.plat.display();
   if (sel != "DoL" && sel != "DoM" && sel != "DoW")
-    PaintSymbol(d, MapSymbolContext(app), At(sel, 1), 0, 0, 276, 8, 15);
+    PaintSymbolMark(d, MapSymbolContext(app), At(sel, 1), 276, 8, 15);
   d.box(132, 0, 356, static_cast<int>(app.screen.rowHeight), 14, false);
 }
 

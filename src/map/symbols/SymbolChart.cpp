@@ -22,7 +22,7 @@ void SymbolChart(Display& display, const SymbolContext& ctx) {
   display.print("TOKA  SYMBOLS: ", false);
   for (int n = 33; n <= 125; ++n) {
     const ChartSpot spot = SymbolChartSpot(n, ctx.verticalFactor);
-    PaintSymbol(display, ctx, static_cast<char>(n), 0, 0, spot.x, spot.y, kYellow);
+    PaintSymbolMark(display, ctx, static_cast<char>(n), spot.x, spot.y, kYellow);
   }
   display.box(0, 0, 639, static_cast<int>(std::lround(334 * ctx.verticalFactor)), kWhite, false);
 }

@@ -100,4 +100,15 @@ int PaintSymbol(Display& display, const SymbolContext& ctx, char code, double he
   return colour;
 }
 
+void PaintSymbolMark(Display& display, const SymbolContext& ctx, char code, double x, double y,
+                     int colour) {
+  constexpr int kBoxShape = 4;
+  constexpr double kHalfWidth = 5, kHalfHeight = 4;
+  if (code == 'l') {
+    PaintSymbol(display, ctx, code, y - kHalfHeight, x - kHalfWidth, x, y, colour * 10 + kBoxShape);
+    return;
+  }
+  PaintSymbol(display, ctx, code, 0, 0, x, y, colour);
+}
+
 }  // namespace toka

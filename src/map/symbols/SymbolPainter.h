@@ -20,4 +20,11 @@ struct SymbolContext {
 int PaintSymbol(Display& display, const SymbolContext& ctx, char code, double headingOrY2,
                 double x2, double x, double y, int colour);
 
+// The picture of a code on its own, where no station record gives an area
+// object its size and shape (the filter banner, map labels, the symbol
+// chart): an area object ("l") shows as a small box outline in the colour
+// instead of a shape reaching to the screen corner.
+void PaintSymbolMark(Display& display, const SymbolContext& ctx, char code, double x, double y,
+                     int colour);
+
 }  // namespace toka
