@@ -1,6 +1,7 @@
 // Handle message: a packet whose information field has ":" at info column 10.
 #include "decode/Messages.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "control/App.h"
@@ -19,6 +20,7 @@ constexpr int kWarningColour = 12;
 constexpr int kRecordText = 67;  // characters kept from the message's ":" on
 constexpr int kTagLine = 70;
 constexpr int kRoutingRepeats = 3;
+constexpr size_t kMessageNumberMax = 5;  // characters of a number after "{"
 
 void Tone(App& app, double hertz, double ticks) {
   if (!app.settings.beepsOff) app.plat.sound().tone(hertz, ticks);
@@ -67,11 +69,12 @@ void MessageToUs(App& app, const std::string& line, int h, const std::string& se
       break;
     }
   }
-  std::string reply = MessageReply(sender, ":ack", line, h);
+  const auto replyFor = app.dec.todaysMessage ? TodaysMessageReply : MessageReply;
+  std::string reply = replyFor(sender, ":ack", line, h);
   if (dup == 0) {
     const int room = kIncomingMax - app.msgs.outCount;
     if (l.incomingCount + 1 > room || l.incomingCount + 1 >= kIncomingSlots) {
-      reply = MessageReply(sender, ":rej", line, h);
+      reply = replyFor(sender, ":rej", line, h);
     } else {
       ++l.incomingCount;
       l.incoming[l.incomingCount] = record;
@@ -99,6 +102,17 @@ std::string MessageReply(std::string_view sender, std::string_view kind, std::st
   const int n = static_cast<int>(line.size());
   if (n - 1 > headerEnd + 10 && line[n - 2] == '{') reply += line[n - 1];
   return reply;
+}
+
+std::string TodaysMessageReply(std::string_view sender, std::string_view kind,
+                               std::string_view line, int headerEnd) {
+  std::string reply = ":" + Left(sender, 9) + std::string(kind);
+  const std::string_view text = MidView(line, headerEnd + 11);
+  const size_t brace = text.rfind('{');
+  if (brace == std::string_view::npos) return reply;
+  std::string_view number = text.substr(brace + 1);
+  number = number.substr(0, std::min(number.find('}'), kMessageNumberMax));
+  return reply.append(number);
 }
 
 std::string MessageKey(std::string_view sender, std::string_view addressee) {
