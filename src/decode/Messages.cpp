@@ -51,10 +51,17 @@ void RoutingWarning(App& app, std::string_view sender) {
 
 // The ALL entry of a new message: sender, a blank and the message from its
 // ":" on, without the number part.
-std::string AllEntry(const std::string& record) {
+// A message in today's form loses everything from its last "{" (a longer
+// number or a reply-ack).
+std::string AllEntry(const std::string& record, bool todays) {
   std::string text = Mid(record, 10);
   const int n = static_cast<int>(text.size());
-  if (n >= 3 && text[n - 2] == '{') text.resize(n - 2);
+  const size_t brace = text.rfind('{');
+  if (todays && brace != std::string::npos && brace > 0) {
+    text.resize(brace);
+  } else if (n >= 3 && text[n - 2] == '{') {
+    text.resize(n - 2);
+  }
   return Left(record, 9) + " " + text;
 }
 
@@ -82,7 +89,7 @@ void MessageToUs(App& app, const std::string& line, int h, const std::string& se
       app.msgs.trafficShown = false;
       ShowTrafficBlock(app);
       if (l.allCount > 0) AnnounceInMorse(app, l.all[l.allCount]);
-      if (!app.settings.dxCluster) AddToAll(l, AllEntry(record));
+      if (!app.settings.dxCluster) AddToAll(l, AllEntry(record, app.dec.todaysMessage));
     }
     MessageBeep(app);
   } else {

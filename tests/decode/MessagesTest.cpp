@@ -48,18 +48,21 @@ TEST_F(MessageTest, TodaysMessageFormIsStoredAndAcknowledgedInKind) {
     std::string line;
     std::string sent;
     std::string stored;  // the newest incoming record, "" when none is added
+    std::string all;     // the newest ALL entry
   };
   const Case cases[] = {
       {"one-character number", "W1ABC>APRS::N0OWN    :hello{7", ":W1ABC    :ack7\r",
-       "W1ABC    :hello{7"},
+       "W1ABC    :hello{7", "W1ABC     :hello"},
       {"longer number", "W1ABC-9>APRS,WIDE1-1*::N0OWN    :are you there?{123",
-       ":W1ABC-9  :ack123\r", "W1ABC-9  :are you there?{123"},
-      {"reply-ack", "K2DEF>APRS::N0OWN    :yes{AB}CD", ":K2DEF    :ackAB\r", "K2DEF    :yes{AB}CD"},
+       ":W1ABC-9  :ack123\r", "W1ABC-9  :are you there?{123", "W1ABC-9   :are you there?"},
+      {"reply-ack", "K2DEF>APRS::N0OWN    :yes{AB}CD", ":K2DEF    :ackAB\r", "K2DEF    :yes{AB}CD",
+       "K2DEF     :yes"},
       {"number cut at 5", "K3GHI>APRS::N0OWN    :hi{1234567", ":K3GHI    :ack12345\r",
-       "K3GHI    :hi{1234567"},
-      {"no number", "K4JKL>APRS::n0own    :no number", ":K4JKL    :ack\r", "K4JKL    :no number"},
-      {"to another station", "K5MNO>APRS::K2DEF    :not ours{4", "", ""},
-      {"an acknowledgement", "K6PQR>APRS::N0OWN    :ack4", "", ""},
+       "K3GHI    :hi{1234567", "K3GHI     :hi"},
+      {"no number", "K4JKL>APRS::n0own    :no number", ":K4JKL    :ack\r", "K4JKL    :no number",
+       "K4JKL     :no number"},
+      {"to another station", "K5MNO>APRS::K2DEF    :not ours{4", "", "", "K4JKL     :no number"},
+      {"an acknowledgement", "K6PQR>APRS::N0OWN    :ack4", "", "", "K4JKL     :no number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -67,6 +70,7 @@ TEST_F(MessageTest, TodaysMessageFormIsStoredAndAcknowledgedInKind) {
     Feed(c.line);
     EXPECT_EQ(Sent(), c.sent);
     EXPECT_EQ(app.lists.incomingCount > 0 ? app.lists.incoming[1] : "", c.stored);
+    EXPECT_EQ(RTrim(app.lists.all[app.lists.allCount]), c.all);
   }
   // Switched off, the form stays beacon text and is not answered.
   app.settings.todaysForms = false;
