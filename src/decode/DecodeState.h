@@ -51,6 +51,9 @@ struct DecodeState {
   // An item the later forms could not read: no position (the classic "!"
   // rule would put it on the sender).
   bool todaysRefused = false;
+  // The message came in today's form (":" + addressee + ":" + text): its
+  // reply is sent in that form, with a message number of up to 5 characters.
+  bool todaysMessage = false;
 
   // Times (seconds since midnight) read by the transmit side.
   double lastOwnEcho = 0;      // the own packet last heard digipeated

@@ -1,6 +1,7 @@
 // Handle message: a packet whose information field has ":" at info column 10.
 #include "decode/Messages.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "control/App.h"
@@ -19,6 +20,7 @@ constexpr int kWarningColour = 12;
 constexpr int kRecordText = 67;  // characters kept from the message's ":" on
 constexpr int kTagLine = 70;
 constexpr int kRoutingRepeats = 3;
+constexpr size_t kMessageNumberMax = 5;  // characters of a number after "{"
 
 void Tone(App& app, double hertz, double ticks) {
   if (!app.settings.beepsOff) app.plat.sound().tone(hertz, ticks);
@@ -49,10 +51,17 @@ void RoutingWarning(App& app, std::string_view sender) {
 
 // The ALL entry of a new message: sender, a blank and the message from its
 // ":" on, without the number part.
-std::string AllEntry(const std::string& record) {
+// A message in today's form loses everything from its last "{" (a longer
+// number or a reply-ack).
+std::string AllEntry(const std::string& record, bool todays) {
   std::string text = Mid(record, 10);
   const int n = static_cast<int>(text.size());
-  if (n >= 3 && text[n - 2] == '{') text.resize(n - 2);
+  const size_t brace = text.rfind('{');
+  if (todays && brace != std::string::npos && brace > 0) {
+    text.resize(brace);
+  } else if (n >= 3 && text[n - 2] == '{') {
+    text.resize(n - 2);
+  }
   return Left(record, 9) + " " + text;
 }
 
@@ -67,11 +76,12 @@ void MessageToUs(App& app, const std::string& line, int h, const std::string& se
       break;
     }
   }
-  std::string reply = MessageReply(sender, ":ack", line, h);
+  const auto replyFor = app.dec.todaysMessage ? TodaysMessageReply : MessageReply;
+  std::string reply = replyFor(sender, ":ack", line, h);
   if (dup == 0) {
     const int room = kIncomingMax - app.msgs.outCount;
     if (l.incomingCount + 1 > room || l.incomingCount + 1 >= kIncomingSlots) {
-      reply = MessageReply(sender, ":rej", line, h);
+      reply = replyFor(sender, ":rej", line, h);
     } else {
       ++l.incomingCount;
       l.incoming[l.incomingCount] = record;
@@ -79,7 +89,7 @@ void MessageToUs(App& app, const std::string& line, int h, const std::string& se
       app.msgs.trafficShown = false;
       ShowTrafficBlock(app);
       if (l.allCount > 0) AnnounceInMorse(app, l.all[l.allCount]);
-      if (!app.settings.dxCluster) AddToAll(l, AllEntry(record));
+      if (!app.settings.dxCluster) AddToAll(l, AllEntry(record, app.dec.todaysMessage));
     }
     MessageBeep(app);
   } else {
@@ -99,6 +109,17 @@ std::string MessageReply(std::string_view sender, std::string_view kind, std::st
   const int n = static_cast<int>(line.size());
   if (n - 1 > headerEnd + 10 && line[n - 2] == '{') reply += line[n - 1];
   return reply;
+}
+
+std::string TodaysMessageReply(std::string_view sender, std::string_view kind,
+                               std::string_view line, int headerEnd) {
+  std::string reply = ":" + Left(sender, 9) + std::string(kind);
+  const std::string_view text = MidView(line, headerEnd + 11);
+  const size_t brace = text.rfind('{');
+  if (brace == std::string_view::npos) return reply;
+  std::string_view number = text.substr(brace + 1);
+  number = number.substr(0, std::min(number.find('}'), kMessageNumberMax));
+  return reply.append(number);
 }
 
 std::string MessageKey(std::string_view sender, std::string_view addressee) {

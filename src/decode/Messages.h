@@ -33,5 +33,9 @@ void AcknowledgementReceived(App& app, std::string_view sender, std::string_view
 // the number when the line ends in "{" and one character), without its CR.
 std::string MessageReply(std::string_view sender, std::string_view kind, std::string_view line,
                          int headerEnd);
+// The same for a message that came as ":ADDRESSEE:text": ":" in front, and
+// the number is what follows the last "{" (up to a "}", at most 5 characters).
+std::string TodaysMessageReply(std::string_view sender, std::string_view kind,
+                               std::string_view line, int headerEnd);
 
 }  // namespace toka

@@ -128,9 +128,17 @@ std::string DecoderPosition(const std::string& line, const LineHeader& header) {
 void ApplyTodaysForms(App& app, std::string& line) {
   app.dec.todaysTable = 0;
   app.dec.todaysRefused = false;
+  app.dec.todaysMessage = false;
   if (!app.settings.todaysForms) return;
   const LineHeader& h = app.dec.header;
   const std::string_view info = MidView(line, h.headerEnd + 1);
+  // A message ":ADDRESSEE:text" loses its leading ":" and is then the
+  // message form the dispatcher reads (":" at info column 10).
+  if (At(info, 1) == ':' && At(info, 11) == ':') {
+    line.erase(static_cast<size_t>(h.headerEnd), 1);
+    app.dec.todaysMessage = true;
+    return;
+  }
   // "!TOKA1<" carries the SSID symbol table, not a compressed position.
   if (info.empty() || !TodaysFormStart(info[0]) || info.starts_with("!TOKA")) return;
   if (info[0] != ')' && !DecoderPosition(line, h).empty()) return;
@@ -159,8 +167,12 @@ void FinishTodaysForm(App& app) {
 }
 
 bool TodaysFilterPasses(const App& app, const std::string& line, const LineHeader& h) {
+  if (!app.settings.todaysForms) return false;
+  // Today's software names itself in a destination beginning "AP" (as this
+  // program's own destination is "TOKA").
+  if (h.destPrefix == "AP") return true;
   const char c = At(line, h.headerEnd + 1);
-  if (!app.settings.todaysForms || (c != '`' && c != '\'')) return false;
+  if (c != '`' && c != '\'') return false;
   return ReadMicEDestination(DestinationOf(line, h)).has_value();
 }
 

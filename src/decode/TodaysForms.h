@@ -55,7 +55,8 @@ void ApplyTodaysForms(App& app, std::string& line);
 // gets the table or overlay character it was sent with.
 void FinishTodaysForm(App& app);
 
-// The destination-prefix filter lets a destination-encoded position pass.
+// The destination-prefix filter lets a destination-encoded position and
+// the software destinations beginning "AP" pass.
 bool TodaysFilterPasses(const App& app, const std::string& line, const LineHeader& header);
 
 }  // namespace toka

@@ -39,6 +39,54 @@ TEST_F(MessageTest, RepliesGoOutAsOneCleanLine) {
   }
 }
 
+// Messages as today's stations send them: ":" + addressee + ":" + text,
+// numbers of several characters and reply-acks ("{AB}CD").
+TEST_F(MessageTest, TodaysMessageFormIsStoredAndAcknowledgedInKind) {
+  app.settings.todaysForms = true;
+  struct Case {
+    const char* name;
+    std::string line;
+    std::string sent;
+    std::string stored;  // the newest incoming record, "" when none is added
+    std::string all;     // the newest ALL entry
+  };
+  const Case cases[] = {
+      {"one-character number", "W1ABC>APRS::N0OWN    :hello{7", ":W1ABC    :ack7\r",
+       "W1ABC    :hello{7", "W1ABC     :hello"},
+      {"longer number", "W1ABC-9>APRS,WIDE1-1*::N0OWN    :are you there?{123",
+       ":W1ABC-9  :ack123\r", "W1ABC-9  :are you there?{123", "W1ABC-9   :are you there?"},
+      {"reply-ack", "K2DEF>APRS::N0OWN    :yes{AB}CD", ":K2DEF    :ackAB\r", "K2DEF    :yes{AB}CD",
+       "K2DEF     :yes"},
+      {"number cut at 5", "K3GHI>APRS::N0OWN    :hi{1234567", ":K3GHI    :ack12345\r",
+       "K3GHI    :hi{1234567", "K3GHI     :hi"},
+      {"no number", "K4JKL>APRS::n0own    :no number", ":K4JKL    :ack\r", "K4JKL    :no number",
+       "K4JKL     :no number"},
+      {"to another station", "K5MNO>APRS::K2DEF    :not ours{4", "", "", "K4JKL     :no number"},
+      {"an acknowledgement", "K6PQR>APRS::N0OWN    :ack4", "", "", "K4JKL     :no number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app.lists.incomingCount = 0;
+    Feed(c.line);
+    EXPECT_EQ(Sent(), c.sent);
+    EXPECT_EQ(app.lists.incomingCount > 0 ? app.lists.incoming[1] : "", c.stored);
+    EXPECT_EQ(RTrim(app.lists.all[app.lists.allCount]), c.all);
+  }
+  // Switched off, the form stays beacon text and is not answered.
+  app.settings.todaysForms = false;
+  app.lists.incomingCount = 0;
+  Feed("W1ABC>APRS::N0OWN    :hello again{8");
+  EXPECT_EQ(Sent(), "");
+  EXPECT_EQ(app.lists.incomingCount, 0);
+}
+
+TEST_F(MessageTest, TodaysAcknowledgementMarksTheOwnMessage) {
+  app.settings.todaysForms = true;
+  Queue("W1ABC", "first to abc", 3);
+  Feed("W1ABC>APRS::N0OWN    :ack3");
+  EXPECT_EQ(app.msgs.out[1], "W1ABC    *ACK*  to abc{3");
+}
+
 TEST_F(MessageTest, NewMessageIsStoredShownAndLogged) {
   Feed("W1ABC>TOKA:N0OWN    :hello there{5");
   StationLists& l = app.lists;

@@ -319,7 +319,7 @@ TEST_F(TodaysFormsTest, DestinationEncodedPositionsPassThePrefixFilter) {
   app.settings.beaconLog = true;
   Feed("K1AB-9>S32U6T,WIDE1*:`i+0oRv>/Hi");
   EXPECT_TRUE(app.dec.positionStored);
-  Feed("K2CD>APRS:`i+0oRv>/Hi");  // no latitude in the destination
+  Feed("K2CD>NOCALL:`i+0oRv>/Hi");  // no latitude in the destination
   EXPECT_EQ(LIndex("K2CD"), -1);
   Feed("K3EF>S32U6T:=3930.00N/07715.00W-");  // not destination-encoded
   EXPECT_EQ(LIndex("K3EF"), -1);
@@ -331,6 +331,34 @@ TEST_F(TodaysFormsTest, DestinationEncodedPositionsPassThePrefixFilter) {
   app.settings.ignore = true;
   Feed("K5IJ>S32U6T:`i+0oRv>/Hi");
   EXPECT_EQ(LIndex("K5IJ"), -1);
+}
+
+// With the beacon-log filter on, today's software destinations ("AP...")
+// are known ones; other unknown destinations stay out.
+TEST_F(TodaysFormsTest, SoftwareDestinationsPassThePrefixFilter) {
+  app.settings.beaconLog = true;
+  struct Case {
+    const char* line;
+    bool todays;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"K1AA>APRS,WIDE2-1:!4903.50N/07201.75W-", true, true},
+      {"K1AB>APDW16,WIDE1-1*,WIDE2-1:=4903.50N/07201.75W-", true, true},
+      {"K1AC>APX219::N0OWN    :hi{3", true, true},
+      {"K1AD>NOCALL:!4903.50N/07201.75W-", true, false},
+      {"K1AE>AXRS:!4903.50N/07201.75W-", true, false},
+      {"K1AF>APRS:!4903.50N/07201.75W-", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    app.settings.todaysForms = c.todays;
+    Feed(c.line);
+    const std::string call = std::string(c.line).substr(0, 4);
+    EXPECT_EQ(LIndex(call) >= 0, c.accepted);
+  }
+  EXPECT_EQ(PIndex("K1AB") > 0, true);
+  EXPECT_EQ(app.lists.incomingCount, 1);
 }
 
 TEST_F(TodaysFormsTest, SwitchedOffEveryFormStaysText) {
