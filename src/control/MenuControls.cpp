@@ -145,9 +145,11 @@ const Menu& CwMenuTable() {
   return m;
 }
 
+// Both bottom lines: CW S changes the speed shown on the status line, and its
+// typed-input prompt sits on that row.
 std::string ControlsMenu(App& app) {
   std::string answer = RunMenu(app, ControlsMenuTable());
-  DrawControlsLine(app);
+  DrawStatusLine(app);
   return answer;
 }
 

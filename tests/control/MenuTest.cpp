@@ -171,6 +171,13 @@ TEST(ControlsMenu, LeavingDxModeRestoresTheHomeViewAndBlanksTheRawHeaders) {
   EXPECT_EQ(s.Row(24).substr(31, 7), "| BCNS ");  // controls line redrawn
 }
 
+TEST(ControlsMenu, NewMorseSpeedReplacesItsPromptOnTheStatusLine) {
+  TncStation s("CWS20{Enter}");
+  RunCommandKey(s.app, s.NextKey());
+  EXPECT_EQ(s.Row(23).substr(0, 22), "| TNC | ScrnSvr | 20 |");
+  EXPECT_EQ(s.Row(24).substr(0, 5), " XMT ");
+}
+
 TEST(FileMenu, ChangeMapListExtension) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"gps", "MAPLIST.GPS"}, {"x", "MAPLIST.X  "}, {"", "MAPLIST.TOK"}, {"abcd", "MAPLIST.TOK"}};
