@@ -104,7 +104,7 @@ TEST(FirstRunSetup, FollowsEachAnswer) {
        [](const App& a) { EXPECT_EQ(a.settings.timeZone, -5); }},
       {"blank zone keeps -5", "W1AW{Enter}N{Enter}{Enter}   {Enter}{Enter}",
        [](const App& a) { EXPECT_EQ(a.settings.timeZone, -5); }},
-            {"GPS on COM2", kTnc1 + "2{Enter}g{Enter}{Enter}{Enter}{Enter}",
+      {"GPS on COM2", kTnc1 + "2{Enter}g{Enter}{Enter}{Enter}{Enter}",
        [](const App& a) {
          EXPECT_TRUE(a.settings.gps);
          EXPECT_EQ(a.settings.devicePort, "COM2:");
@@ -144,6 +144,19 @@ TEST(FirstRunSetup, FollowsEachAnswer) {
        }},
       {"unknown device", kTnc1 + "2{Enter}X{Enter}{Enter}{Enter}",
        [](const App& a) { EXPECT_EQ(a.settings.devicePort, "NONE"); }},
+      {"TNC port asked again after a device path and a fifth port",
+       "W1AW{Enter}/dev/ttyUSB0{Enter}5{Enter}com3{Enter}{Enter}{Enter}{Enter}L{Enter}-5{Enter}"
+       "N{Enter}",
+       [](const App& a) {
+         EXPECT_EQ(a.settings.tncPort, "COM3:");
+         EXPECT_TRUE(a.settings.tncInUse);
+       }},
+      {"device port asked again after a wrong answer",
+       kTnc1 + "COM9{Enter}x{Enter}2:{Enter}g{Enter}{Enter}{Enter}{Enter}",
+       [](const App& a) {
+         EXPECT_EQ(a.settings.devicePort, "COM2:");
+         EXPECT_TRUE(a.settings.gps);
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
