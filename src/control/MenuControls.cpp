@@ -21,17 +21,20 @@ constexpr double kMaxWpm = 99;
 
 void BeaconsOnly(App& app) {
   app.settings.beaconLog = true;
-  app.settings.dxCluster = false;
+  EndDxClusterMode(app);
 }
 
 void OtherLogging(App& app) {
   app.settings.beaconLog = false;
-  app.settings.dxCluster = false;
+  EndDxClusterMode(app);
 }
 
 void ToggleDxCluster(App& app) {
   Settings& s = app.settings;
-  s.dxCluster = !s.dxCluster;
+  if (s.dxCluster)
+    EndDxClusterMode(app);
+  else
+    s.dxCluster = true;
   SetMorseOutput(app, s.dxCluster);
   s.beaconLog = !s.dxCluster;
   if (s.dxCluster) {

@@ -59,7 +59,7 @@ void ToggleIgnore(App& app) {
   Settings& s = app.settings;
   s.ignore = !s.ignore;
   if (s.ignore) {
-    s.dxCluster = false;
+    EndDxClusterMode(app);
     s.beaconLog = true;
   }
   InitialiseTnc(app);
