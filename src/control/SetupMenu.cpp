@@ -93,11 +93,12 @@ void GpsOptionsMenu(App& app) {
   Settings& s = app.settings;
   std::string a =
       PromptKey(app, "GPS OPTIONS:  ARNAV, DGPS, HSP, InfoGGA, Klynas, No-GPS, SPM, Timesync");
-  if (a == "A") s.arnav = true;
+  // A and K switch off again too: nothing else does, and both are saved.
+  if (a == "A") s.arnav = !s.arnav;
   if (a == "D") s.dgps = !s.dgps;
   if (a == "H") s.hsp = s.spm = true;
   if (a == "I") s.ggaInfo = !s.ggaInfo;
-  if (a == "K") s.streetMap = true;
+  if (a == "K") s.streetMap = !s.streetMap;
   if (a == "N") s.hsp = s.spm = s.gps = false;
   if (a == "S") s.spm = true;
   if (a == "T") WaitGpsTimeSync(app);
