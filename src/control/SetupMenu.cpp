@@ -1,5 +1,7 @@
 // The SETUP menu (Alt-S) and its sub-menus.
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include "control/App.h"
 #include "control/Commands.h"
@@ -21,9 +23,17 @@ void Notice(App& app, const std::string& text) {
   app.plat.display().print(Left(text, 78), false);
 }
 
+// A number typed at a prompt; an empty answer (Enter alone) is none, so
+// that it keeps the value instead of setting 0.
+std::optional<double> AskNumber(App& app, std::string_view question) {
+  std::string a = Trim(InputLine(app, question));
+  if (a.empty()) return std::nullopt;
+  return Val(a);
+}
+
 void AskMagVar(App& app) {
-  double v = Val(InputLine(app, "Enter your magnetic variation in degrees (W is -)"));
-  app.settings.magVar = static_cast<int>(Int(std::clamp(v, -360.0, 360.0)));
+  auto v = AskNumber(app, "Enter your magnetic variation in degrees (W is -)");
+  if (v) app.settings.magVar = static_cast<int>(Int(std::clamp(*v, -360.0, 360.0)));
   Notice(app, "MagVar only corrects Magnetic DF BEAM HEADINGS to TRUE.  All TOKA is TRUE!");
 }
 
@@ -74,8 +84,10 @@ void OtherSettingsMenu(App& app) {
   if (a == "B") s.beepsOff = !s.beepsOff;
   if (a == "S") s.screenSaver = !s.screenSaver;
   if (a == "M") AskMagVar(app);
-  if (a == "Z")
-    s.timeZone = S(std::clamp(Val(InputLine(app, "Enter new time zone (-5 = EST)")), -1e6, 1e6));
+  if (a == "Z") {
+    auto zone = AskNumber(app, "Enter new time zone (-5 = EST)");
+    if (zone) s.timeZone = S(std::clamp(*zone, -1e6, 1e6));
+  }
 }
 
 void ModeOptionsMenu(App& app) {
