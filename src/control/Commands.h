@@ -31,6 +31,8 @@ void DrawControlsLine(App& app);
 // The top-row notices: countdowns, time, special-mode notices, the queued
 // query and the digipeat check.
 void TopRowNotices(App& app);
+// Switches DX-cluster mode off and blanks its top-row notice when it was on.
+void EndDxClusterMode(App& app);
 
 // The texts the lines are made of, 80 columns or less.
 std::string DeviceField(const Settings& s);

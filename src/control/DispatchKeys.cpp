@@ -8,8 +8,21 @@
 
 namespace toka {
 
+namespace {
+
+// The screen saver left a blank screen: the first key brings the map and the
+// bottom lines back before it acts, whatever it does itself.
+void WakeScreen(App& app) {
+  app.loop.screenSaved = false;
+  ShowMap(app);
+  DrawStatusLine(app);
+}
+
+}  // namespace
+
 void RunCommandKey(App& app, const std::string& raw) {
   if (raw.empty()) return;
+  if (app.loop.screenSaved) WakeScreen(app);
   std::string key = NormaliseKey(raw);
   app.cmd.lastCommand = key;
   int slot = SavedViewSlot(key);

@@ -21,17 +21,20 @@ constexpr double kMaxWpm = 99;
 
 void BeaconsOnly(App& app) {
   app.settings.beaconLog = true;
-  app.settings.dxCluster = false;
+  EndDxClusterMode(app);
 }
 
 void OtherLogging(App& app) {
   app.settings.beaconLog = false;
-  app.settings.dxCluster = false;
+  EndDxClusterMode(app);
 }
 
 void ToggleDxCluster(App& app) {
   Settings& s = app.settings;
-  s.dxCluster = !s.dxCluster;
+  if (s.dxCluster)
+    EndDxClusterMode(app);
+  else
+    s.dxCluster = true;
   SetMorseOutput(app, s.dxCluster);
   s.beaconLog = !s.dxCluster;
   if (s.dxCluster) {
@@ -145,9 +148,11 @@ const Menu& CwMenuTable() {
   return m;
 }
 
+// Both bottom lines: CW S changes the speed shown on the status line, and its
+// typed-input prompt sits on that row.
 std::string ControlsMenu(App& app) {
   std::string answer = RunMenu(app, ControlsMenuTable());
-  DrawControlsLine(app);
+  DrawStatusLine(app);
   return answer;
 }
 

@@ -110,7 +110,12 @@ void NotFound(App& app, const std::string& a) {
 }  // namespace
 
 void FindStation(App& app) {
-  std::string a = InputLine(app, "Enter CALLSIGN or [GridSquare");
+  std::string a = Trim(InputLine(app, "Enter CALLSIGN or [GridSquare"));
+  // Enter alone leaves: an empty call would match every entry and show the last.
+  if (a.empty()) {
+    BlankPromptRow(app);
+    return;
+  }
   Found found = Found::None;
   if (Left(a, 1) != "[") {
     a = UCase(a);

@@ -18,6 +18,7 @@ constexpr int kModeColour = 14;
 constexpr Single kDigipeatWait = 12;    // s after a transmission before the check
 constexpr Single kDigipeatHeard = 18;   // s without a digipeat that count as missed
 constexpr Single kDigipeatRearm = 900;  // s added so the check waits for the next packet
+constexpr std::string_view kDxNotice = " DX CLUSTER MODE  IS ON  ";
 
 long long Countdown(Single due, double now) {
   return static_cast<long long>(Int(S(due - now)));
@@ -82,6 +83,13 @@ std::string ModeWord(const Settings& s) {
   return word;
 }
 
+void EndDxClusterMode(App& app) {
+  if (!app.settings.dxCluster) return;
+  app.settings.dxCluster = false;
+  // Nothing else rewrites these columns while the map stays up.
+  PrintAt(app, 1, 18, Space(static_cast<int>(kDxNotice.size())));
+}
+
 void TopRowNotices(App& app) {
   double now = app.plat.clock().timer();
   TransmitTimes t = TransmitStatus(app);
@@ -99,7 +107,7 @@ void TopRowNotices(App& app) {
     app.plat.display().box(180, 0, 354, h, kTrackColour, false);
   }
   if (TimesyncWaiting(app)) PrintAt(app, 1, 17, " WAITING FOR NEXT GPS TIME... ");
-  if (app.settings.dxCluster) PrintAt(app, 1, 18, " DX CLUSTER MODE  IS ON  ");
+  if (app.settings.dxCluster) PrintAt(app, 1, 18, kDxNotice);
   RunDigipeatCheck(app, t, now);
   ModeNotice(app);
 }

@@ -25,6 +25,27 @@ std::string Ask(App& app, const std::string& question) {
   return Trim(InputLine(app, question));
 }
 
+// The port number of an answer "1" to "4" (also "COM2", "com3:"), else empty.
+std::string PortNumber(const std::string& answer) {
+  std::string a = UCase(answer);
+  if (Left(a, 3) == "COM") a = Mid(a, 4);
+  if (!a.empty() && a.back() == ':') a.pop_back();
+  return a.size() == 1 && a[0] >= '1' && a[0] <= '4' ? a : "";
+}
+
+// Asks a port question until the answer is empty, "N..." or a port 1 to 4;
+// anything else (a device path, "5") would name a port that does not exist.
+// Returns the empty answer, "N" or the port number.
+std::string AskPort(App& app, const std::string& question) {
+  for (;;) {
+    std::string a = Ask(app, question);
+    if (a.empty() || app.plat.stopRequested()) return "";
+    if (First(a) == 'N') return "N";
+    std::string n = PortNumber(a);
+    if (!n.empty()) return n;
+  }
+}
+
 void AskCallSign(App& app) {
   std::string call = Ask(app, "Enter your  CALLSIGN or USERID ?  ");
   if (call.size() < 3) call = "NOCALL";
@@ -34,7 +55,7 @@ void AskCallSign(App& app) {
 // Returns the port answer ("N..." for none).
 std::string AskTnc(App& app) {
   Settings& s = app.settings;
-  std::string port = Ask(app, "Enter TNC COM port (1,2,3,4 or None) [1]");
+  std::string port = AskPort(app, "Enter TNC COM port (1,2,3,4 or None) [1]");
   if (port.empty()) port = "1";
   if (First(port) == 'N') {
     s.tncInUse = false;
@@ -123,7 +144,8 @@ void Warn(App& app, int row, const std::string& text) {
 
 void AskDevice(App& app, const std::string& tncAnswer) {
   Settings& s = app.settings;
-  std::string dev = Ask(app, "Which port is GPS/LORAN/DF/WX/MOUSE on?  COM (1,2,3,4 or None) [N]");
+  std::string dev =
+      AskPort(app, "Which port is GPS/LORAN/DF/WX/MOUSE on?  COM (1,2,3,4 or None) [N]");
   if (dev.empty() || First(dev) == 'N') return;
   s.devicePort = "COM" + dev + ":";
   bool conflict = PortConflict(s, dev, tncAnswer);

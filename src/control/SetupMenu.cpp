@@ -1,5 +1,7 @@
 // The SETUP menu (Alt-S) and its sub-menus.
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include "control/App.h"
 #include "control/Commands.h"
@@ -21,9 +23,17 @@ void Notice(App& app, const std::string& text) {
   app.plat.display().print(Left(text, 78), false);
 }
 
+// A number typed at a prompt; an empty answer (Enter alone) is none, so
+// that it keeps the value instead of setting 0.
+std::optional<double> AskNumber(App& app, std::string_view question) {
+  std::string a = Trim(InputLine(app, question));
+  if (a.empty()) return std::nullopt;
+  return Val(a);
+}
+
 void AskMagVar(App& app) {
-  double v = Val(InputLine(app, "Enter your magnetic variation in degrees (W is -)"));
-  app.settings.magVar = static_cast<int>(Int(std::clamp(v, -360.0, 360.0)));
+  auto v = AskNumber(app, "Enter your magnetic variation in degrees (W is -)");
+  if (v) app.settings.magVar = static_cast<int>(Int(std::clamp(*v, -360.0, 360.0)));
   Notice(app, "MagVar only corrects Magnetic DF BEAM HEADINGS to TRUE.  All TOKA is TRUE!");
 }
 
@@ -59,7 +69,7 @@ void ToggleIgnore(App& app) {
   Settings& s = app.settings;
   s.ignore = !s.ignore;
   if (s.ignore) {
-    s.dxCluster = false;
+    EndDxClusterMode(app);
     s.beaconLog = true;
   }
   InitialiseTnc(app);
@@ -74,8 +84,10 @@ void OtherSettingsMenu(App& app) {
   if (a == "B") s.beepsOff = !s.beepsOff;
   if (a == "S") s.screenSaver = !s.screenSaver;
   if (a == "M") AskMagVar(app);
-  if (a == "Z")
-    s.timeZone = S(std::clamp(Val(InputLine(app, "Enter new time zone (-5 = EST)")), -1e6, 1e6));
+  if (a == "Z") {
+    auto zone = AskNumber(app, "Enter new time zone (-5 = EST)");
+    if (zone) s.timeZone = S(std::clamp(*zone, -1e6, 1e6));
+  }
 }
 
 void ModeOptionsMenu(App& app) {
@@ -93,11 +105,12 @@ void GpsOptionsMenu(App& app) {
   Settings& s = app.settings;
   std::string a =
       PromptKey(app, "GPS OPTIONS:  ARNAV, DGPS, HSP, InfoGGA, Klynas, No-GPS, SPM, Timesync");
-  if (a == "A") s.arnav = true;
+  // A and K switch off again too: nothing else does, and both are saved.
+  if (a == "A") s.arnav = !s.arnav;
   if (a == "D") s.dgps = !s.dgps;
   if (a == "H") s.hsp = s.spm = true;
   if (a == "I") s.ggaInfo = !s.ggaInfo;
-  if (a == "K") s.streetMap = true;
+  if (a == "K") s.streetMap = !s.streetMap;
   if (a == "N") s.hsp = s.spm = s.gps = false;
   if (a == "S") s.spm = true;
   if (a == "T") WaitGpsTimeSync(app);

@@ -72,6 +72,20 @@ TEST(Find, UnknownCallIsReportedWithABeep) {
   EXPECT_EQ(s.app.cmd.lastCommand, "G");
 }
 
+TEST(Find, EnterAloneFindsNothingAndLeavesTheScreen) {
+  for (std::string mode : {"MAP", "POSITS"}) {
+    Station s("  {Enter}");
+    s.app.screen.screenMode = mode;
+    s.app.lists.currentPList = -1;
+    s.app.lists.currentLatest = -1;
+    FindStation(s.app);
+    EXPECT_EQ(s.app.lists.currentPList, -1) << mode;
+    EXPECT_EQ(s.app.lists.currentLatest, -1) << mode;
+    EXPECT_EQ(s.app.screen.screenMode, mode);
+    EXPECT_EQ(s.Beeps(), 0) << mode;
+  }
+}
+
 TEST(Find, GridSquareCentresTheMapWithinLimits) {
   const std::vector<std::pair<Single, Single>> ranges = {{8192, 512}, {512, 512}, {200, 200},
                                                          {128, 128},  {100, 64},  {1, 64}};

@@ -171,6 +171,25 @@ TEST(ControlsMenu, LeavingDxModeRestoresTheHomeViewAndBlanksTheRawHeaders) {
   EXPECT_EQ(s.Row(24).substr(31, 7), "| BCNS ");  // controls line redrawn
 }
 
+TEST(ControlsMenu, NewMorseSpeedReplacesItsPromptOnTheStatusLine) {
+  TncStation s("CWS20{Enter}");
+  RunCommandKey(s.app, s.NextKey());
+  EXPECT_EQ(s.Row(23).substr(0, 22), "| TNC | ScrnSvr | 20 |");
+  EXPECT_EQ(s.Row(24).substr(0, 5), " XMT ");
+}
+
+TEST(ControlsMenu, LeavingDxModeBlanksItsTopRowNotice) {
+  for (std::string keys : {"CD", "CB", "CO", "{Alt-S}MI"}) {
+    TncStation s(keys);
+    s.app.settings.dxCluster = true;
+    TopRowNotices(s.app);
+    ASSERT_EQ(s.Row(1).substr(17, 25), " DX CLUSTER MODE  IS ON  ");
+    RunCommandKey(s.app, s.NextKey());
+    EXPECT_FALSE(s.app.settings.dxCluster) << keys;
+    EXPECT_EQ(s.Row(1).substr(17, 25), Space(25)) << keys;
+  }
+}
+
 TEST(FileMenu, ChangeMapListExtension) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"gps", "MAPLIST.GPS"}, {"x", "MAPLIST.X  "}, {"", "MAPLIST.TOK"}, {"abcd", "MAPLIST.TOK"}};

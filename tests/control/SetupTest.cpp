@@ -104,7 +104,7 @@ TEST(FirstRunSetup, FollowsEachAnswer) {
        [](const App& a) { EXPECT_EQ(a.settings.timeZone, -5); }},
       {"blank zone keeps -5", "W1AW{Enter}N{Enter}{Enter}   {Enter}{Enter}",
        [](const App& a) { EXPECT_EQ(a.settings.timeZone, -5); }},
-            {"GPS on COM2", kTnc1 + "2{Enter}g{Enter}{Enter}{Enter}{Enter}",
+      {"GPS on COM2", kTnc1 + "2{Enter}g{Enter}{Enter}{Enter}{Enter}",
        [](const App& a) {
          EXPECT_TRUE(a.settings.gps);
          EXPECT_EQ(a.settings.devicePort, "COM2:");
@@ -144,6 +144,19 @@ TEST(FirstRunSetup, FollowsEachAnswer) {
        }},
       {"unknown device", kTnc1 + "2{Enter}X{Enter}{Enter}{Enter}",
        [](const App& a) { EXPECT_EQ(a.settings.devicePort, "NONE"); }},
+      {"TNC port asked again after a device path and a fifth port",
+       "W1AW{Enter}/dev/ttyUSB0{Enter}5{Enter}com3{Enter}{Enter}{Enter}{Enter}L{Enter}-5{Enter}"
+       "N{Enter}",
+       [](const App& a) {
+         EXPECT_EQ(a.settings.tncPort, "COM3:");
+         EXPECT_TRUE(a.settings.tncInUse);
+       }},
+      {"device port asked again after a wrong answer",
+       kTnc1 + "COM9{Enter}x{Enter}2:{Enter}g{Enter}{Enter}{Enter}{Enter}",
+       [](const App& a) {
+         EXPECT_EQ(a.settings.devicePort, "COM2:");
+         EXPECT_TRUE(a.settings.gps);
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -202,6 +215,12 @@ TEST(SetupMenu, SubMenusChangeTheirSettings) {
        [](const App& a) { EXPECT_EQ(a.settings.timeZone, 12); }},
       {"magnetic variation taken downwards", "OM-7.5{Enter}", none,
        [](const App& a) { EXPECT_EQ(a.settings.magVar, -8); }},
+      {"Enter alone keeps the zone", "OZ{Enter}", [](App& a) { a.settings.timeZone = -8; },
+       [](const App& a) { EXPECT_EQ(a.settings.timeZone, -8); }},
+      {"zone 0 typed is taken", "OZ0{Enter}", [](App& a) { a.settings.timeZone = -8; },
+       [](const App& a) { EXPECT_EQ(a.settings.timeZone, 0); }},
+      {"Enter alone keeps the variation", "OM{Enter}", [](App& a) { a.settings.magVar = 11; },
+       [](const App& a) { EXPECT_EQ(a.settings.magVar, 11); }},
       {"AMTOR", "MA", none, [](const App& a) { EXPECT_TRUE(a.settings.amtor); }},
       {"slave", "MS", none, [](const App& a) { EXPECT_TRUE(a.settings.slaveMode); }},
       {"position correction", "MP", none,
@@ -249,6 +268,10 @@ TEST(SetupMenu, SubMenusChangeTheirSettings) {
       {"HSP", "GH", none, [](const App& a) { EXPECT_TRUE(a.settings.hsp && a.settings.spm); }},
       {"GGA info", "GI", none, [](const App& a) { EXPECT_TRUE(a.settings.ggaInfo); }},
       {"street map", "GK", none, [](const App& a) { EXPECT_TRUE(a.settings.streetMap); }},
+      {"ARNAV off again", "GA", [](App& a) { a.settings.arnav = true; },
+       [](const App& a) { EXPECT_FALSE(a.settings.arnav); }},
+      {"street map off again", "GK", [](App& a) { a.settings.streetMap = true; },
+       [](const App& a) { EXPECT_FALSE(a.settings.streetMap); }},
       {"SPM", "GS", none, [](const App& a) { EXPECT_TRUE(a.settings.spm && !a.settings.hsp); }},
       {"no GPS", "GN", [](App& a) { a.settings.gps = a.settings.hsp = a.settings.spm = true; },
        [](const App& a) { EXPECT_FALSE(a.settings.gps || a.settings.hsp || a.settings.spm); }},
