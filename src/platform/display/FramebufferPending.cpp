@@ -66,16 +66,23 @@ void ForPendingRows(const Framebuffer::Impl& d, int page, long long y1, long lon
   }
 }
 
+// Puts the corners in order and cuts the rectangle to the page; false when
+// none of it is on the page.
+bool OnPage(const Framebuffer::Impl& d, long long& x1, long long& y1, long long& x2,
+            long long& y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  x1 = std::max(x1, 0LL), y1 = std::max(y1, 0LL);
+  x2 = std::min(x2, d.width - 1LL), y2 = std::min(y2, d.height - 1LL);
+  return x1 <= x2 && y1 <= y2;
+}
+
 }  // namespace
 
 void Framebuffer::Impl::settleRect(int page, long long x1, long long y1, long long x2,
                                    long long y2) {
   if (!pendingRows[page]) return;
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  x1 = std::max(x1, 0LL), y1 = std::max(y1, 0LL);
-  x2 = std::min(x2, width - 1LL), y2 = std::min(y2, height - 1LL);
-  if (x1 > x2 || y1 > y2) return;
+  if (!OnPage(*this, x1, y1, x2, y2)) return;
   const Columns columns = columnRange(static_cast<int>(x1 / 8), static_cast<int>(x2 / 8));
   ForPendingRows(*this, page, y1, y2, columns,
                  [&](int r, unsigned) { settleCells(page, r, columns); });
@@ -83,11 +90,7 @@ void Framebuffer::Impl::settleRect(int page, long long x1, long long y1, long lo
 
 void Framebuffer::Impl::coverRect(long long x1, long long y1, long long x2, long long y2) {
   if (!pendingRows[active]) return;
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  x1 = std::max(x1, 0LL), y1 = std::max(y1, 0LL);
-  x2 = std::min(x2, width - 1LL), y2 = std::min(y2, height - 1LL);
-  if (x1 > x2 || y1 > y2) return;
+  if (!OnPage(*this, x1, y1, x2, y2)) return;
   const int c0 = static_cast<int>(x1 / 8), c1 = static_cast<int>(x2 / 8);
   // Cells whose 8 pixels of a row the rectangle covers are dropped; the cut
   // ones at either end are settled.
