@@ -5,6 +5,7 @@
 #include "control/App.h"
 #include "control/CommandHandoffs.h"
 #include "control/Commands.h"
+#include "control/TextOut.h"
 #include "support/Station.h"
 
 namespace toka {
@@ -185,6 +186,15 @@ TEST(TopRow, WithoutTncOnlyTheTimeAndNoVisibleFrame) {
   EXPECT_EQ(s.Row(1).substr(51), "At 1030 " + Space(21));
   EXPECT_TRUE(s.Framed(404, 0, 639, 14, 0)) << "the frame is drawn in black";
   EXPECT_TRUE(s.Screen().OnlyTextIn(0, 14)) << "no other frame";
+}
+
+TEST(TopRow, WithoutTncTheRedrawNoticeGoesWithTheNextRun) {
+  Station s;
+  s.app.settings.tncInUse = false;
+  s.app.lists.receiptStamp = "141030 ";
+  PrintAt(s.app, 1, 54, " ReDrawing DCAREA.MAP");
+  TopRowNotices(s.app);
+  EXPECT_EQ(s.Row(1).substr(51), "At 1030 " + Space(21));
 }
 
 TEST(TopRow, TransmitStateFramesTheCountdowns) {
