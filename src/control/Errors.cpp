@@ -1,4 +1,6 @@
 // The general error handler: one table of codes and their reactions.
+#include <algorithm>
+
 #include "control/App.h"
 #include "control/Control.h"
 
@@ -9,8 +11,10 @@ namespace {
 constexpr int kErrorRow = 1;
 constexpr int kErrorColumn = 52;
 
+// The notices stay on the top row: a longer text is cut at column 80.
 void Show(App& app, std::string_view text) {
-  app.plat.display().print(text, false);
+  Display& d = app.plat.display();
+  d.print(text.substr(0, std::max(0, 81 - d.cursorColumn())), false);
 }
 
 void ErrorTones(App& app) {

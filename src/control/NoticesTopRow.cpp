@@ -94,7 +94,12 @@ void TopRowNotices(App& app) {
   double now = app.plat.clock().timer();
   TransmitTimes t = TransmitStatus(app);
   int colour = 0;  // no visible frame without a TNC
-  if (app.settings.tncInUse) TransmitCountdowns(app, t, now, colour);
+  if (app.settings.tncInUse) {
+    TransmitCountdowns(app, t, now, colour);
+  } else {
+    // Nothing else covers what the map redraw or a notice left there.
+    PrintAt(app, 1, 60, Space(21));
+  }
 
   PrintAt(app, 1, 52,
           "At " + Mid(app.lists.receiptStamp, 3, 4) + (app.settings.utcClock ? "z" : " "));

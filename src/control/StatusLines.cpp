@@ -74,6 +74,9 @@ std::string ControlsLineText(const App& app) {
 void DrawStatusLine(App& app) {
   Display& d = app.plat.display();
   int r = app.screen.textRows;
+  // The typed-input prompt framed this row inside its cells; the text
+  // below covers that frame only as far as it reaches.
+  d.box(0, RowPixel(app, r - 3), 639, RowPixel(app, r - 2) - 1, 0, false);
   d.locate(r - 2, 1);
   d.print(Left(StatusLineText(app), 80), false);
   DrawControlsLine(app);

@@ -61,8 +61,10 @@ void ReadPList(App& app, std::string_view rest) {
   StationLists& l = app.lists;
   const int k = NextEntry(l.plistCount, l.plistCapacity);
   StoreRecord(l.plist[k], rest, kPListWidth);
-  // A reloaded own object is no longer transmitted.
+  // A reloaded own object is no longer transmitted; a killed one stays
+  // killed, as a received kill is kept.
   if (At(l.plist[k], 18) == '+') SetMid(l.plist[k], 18, "*");
+  if (At(l.plist[k], 18) == '_') SetMid(l.plist[k], 18, "-");
   // The companion values of a new entry.
   l.plistMark[k] = 0;
   l.plistNextUplink[k] = 0;

@@ -8,6 +8,7 @@
 #include "map/MapGeometry.h"
 #include "map/MapPixels.h"
 #include "map/MapView.h"
+#include "map/stations/StationDisplay.h"
 
 namespace toka {
 
@@ -58,6 +59,9 @@ void Readout(App& app, const std::string& latText, const std::string& lonText) {
 }  // namespace
 
 std::string PlotCur(App& app) {
+  // The mark and the read-out belong to the map page, also while a text
+  // screen is shown, so that the exclusive-or finds its old mark there.
+  MapPageScope mapPage(app);
   MapView& v = app.map.view;
   if (MarkFits(app, v.cursorX, v.cursorY)) Mark(app, v.cursorX, v.cursorY);
   ScreenPoint p = MapPoint(app, v.cursorLat, v.cursorLon);

@@ -67,6 +67,24 @@ TEST(Errors, ReactionsOfTheTable) {
   }
 }
 
+TEST(Errors, ALongNoticeIsCutAtTheEndOfTheTopRow) {
+  const std::string name = "\\TOKA\\HSTS\\TK141030.HST";
+  const std::string blank(80, ' ');
+  for (int code : {76, 53, 0}) {
+    SCOPED_TRACE(code);
+    HeadlessPlatform p;
+    App app(p);
+    app.err.fileContext = name;
+    if (code != 0) {
+      RaiseError(app, code);
+    } else {
+      ReportFileFailure(app, name);  // "  I/O-glitch-" and the name after it
+    }
+    EXPECT_NE(Row(p, 1).substr(51), std::string(29, ' '));
+    EXPECT_EQ(Row(p, 2), blank);
+  }
+}
+
 TEST(Errors, FatalPathDumpsAndWaitsForEnter) {
   struct Case {
     int code;

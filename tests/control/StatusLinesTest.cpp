@@ -5,6 +5,8 @@
 #include "control/App.h"
 #include "control/CommandHandoffs.h"
 #include "control/Commands.h"
+#include "control/Prompt.h"
+#include "control/TextOut.h"
 #include "support/Station.h"
 
 namespace toka {
@@ -85,6 +87,18 @@ TEST(StatusLine, DefaultsThenControlsLineAndBothBoxes) {
   EXPECT_EQ(s.Row(24).substr(0, 5), " XMT ");
   EXPECT_TRUE(s.Framed(0, 22 * 14 - 1, 639, 23 * 14, 12));
   EXPECT_TRUE(s.Framed(0, 23 * 14, 639, 24 * 14 - 1, 12));
+}
+
+TEST(StatusLine, LeavesNothingOfATypedPromptOnItsRow) {
+  testing::Station s("20{Enter}");
+  InputLine(s.app, "Speed in WPM");
+  DrawStatusLine(s.app);
+  const testing::Frame f = s.Screen();
+  int yellow = 0;
+  for (int y = 22 * 14 - 1; y <= 23 * 14; ++y)
+    for (int x = 0; x < f.width; ++x) yellow += f.pixels[y * f.width + x] == 14;
+  EXPECT_EQ(yellow, 0) << "pixels of the prompt's frame";
+  EXPECT_TRUE(s.Framed(0, 22 * 14 - 1, 639, 23 * 14, 12));
 }
 
 TEST(StatusLine, FollowsFortyThreeRows) {
@@ -185,6 +199,15 @@ TEST(TopRow, WithoutTncOnlyTheTimeAndNoVisibleFrame) {
   EXPECT_EQ(s.Row(1).substr(51), "At 1030 " + Space(21));
   EXPECT_TRUE(s.Framed(404, 0, 639, 14, 0)) << "the frame is drawn in black";
   EXPECT_TRUE(s.Screen().OnlyTextIn(0, 14)) << "no other frame";
+}
+
+TEST(TopRow, WithoutTncTheRedrawNoticeGoesWithTheNextRun) {
+  Station s;
+  s.app.settings.tncInUse = false;
+  s.app.lists.receiptStamp = "141030 ";
+  PrintAt(s.app, 1, 54, " ReDrawing DCAREA.MAP");
+  TopRowNotices(s.app);
+  EXPECT_EQ(s.Row(1).substr(51), "At 1030 " + Space(21));
 }
 
 TEST(TopRow, TransmitStateFramesTheCountdowns) {

@@ -11,6 +11,7 @@
 #include "files/Files.h"
 #include "map/stations/StationHandoffs.h"
 #include "support/Station.h"
+#include "tnc/Transmit.h"
 
 namespace toka {
 namespace {
@@ -242,9 +243,20 @@ TEST(Backup, HeardCountsOfANameWithACommaComeBackInTheirSlots) {
 }
 
 TEST(Backup, AReloadedOwnObjectIsNoLongerTransmitted) {
-  Station s;
-  Reload(s, "p,NET1      141030 +141030/3850.00N/07700.00W/\r\n", false);
-  EXPECT_EQ(At(s.app.lists.plist[1], 18), '*');
+  // Column 18 as saved, as reloaded: an uplinked object stays on the map,
+  // a killed one stays killed, nothing else changes.
+  const struct {
+    char saved, reloaded;
+  } cases[] = {{'+', '*'}, {'_', '-'}, {'*', '*'}, {'-', '-'}, {'@', '@'}};
+  for (const auto& c : cases) {
+    Station s;
+    Reload(s, std::string("p,NET1      141030 ") + c.saved + "141030/3850.00N/07700.00W/\r\n",
+           false);
+    EXPECT_EQ(At(s.app.lists.plist[1], 18), c.reloaded) << c.saved;
+    s.app.settings.uplinksOn = true;
+    ObjectStep(s.app, 1);
+    EXPECT_FALSE(s.app.tnc.tx.objectsPending) << c.saved << " still sent after a reload";
+  }
 }
 
 TEST(Backup, TheReloadPromptCompletesTheNameAndLoadsFromTheBackupFolder) {

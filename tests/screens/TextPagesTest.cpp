@@ -68,5 +68,31 @@ TEST_F(TextPagesTest, DrawnOnTheTextPageWithTheTrafficBlockHidden) {
   }
 }
 
+// An arrow on a text screen moves the map cursor; its mark moves on the map
+// page, so that the map shown again by Space has one mark, where it is now.
+TEST_F(TextPagesTest, TheCursorMovedOnATextScreenLeavesOneMarkOnTheMap) {
+  auto yellow = [&] {  // below the read-out, above the scale bar
+    int n = 0;
+    for (int y = 5 * 14; y < 340; ++y)
+      for (int x = 0; x < 640; ++x) n += screen.point(x, y) == 14;
+    return n;
+  };
+  const std::string right = Ext(scan::kRight);
+  for (const char* text : {"A", "B"}) {
+    SCOPED_TRACE(text);
+    ShowMap(app);
+    const int mark = yellow();
+    ASSERT_GT(mark, 6);
+    RunCommandKey(app, text);
+    ASSERT_EQ(screen.visiblePage(), 0);
+    RunCommandKey(app, right);
+    RunCommandKey(app, " ");
+    ASSERT_EQ(screen.visiblePage(), 1);
+    RunCommandKey(app, right);
+    EXPECT_EQ(yellow(), mark);
+    EXPECT_FLOAT_EQ(app.map.view.cursorLon, 77 - 10 / S(app.screen.cursorStepScale));
+  }
+}
+
 }  // namespace
 }  // namespace toka::maptest

@@ -37,6 +37,31 @@ TEST(SystemHelp, EveryHelpTextIsThereAndFitsTheScreen) {
   EXPECT_GE(documents, 1);
 }
 
+// A text's first line stays on the top row after the pager is done, where
+// the notices are written from column 52 on: it must end a blank before them.
+TEST(SystemHelp, TheFirstLineOfEveryTextEndsBeforeTheTopRowNotices) {
+  const std::filesystem::path data = std::filesystem::path(TOKA_SOURCE_DIR) / "data";
+  for (const auto& dir : {data / "SYSTEM", data / "README"})
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      const std::string ext = entry.path().extension().string();
+      if (ext != ".sys" && ext != ".TXT") continue;
+      std::ifstream in(entry.path());
+      std::string line;
+      std::getline(in, line);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      EXPECT_LE(line.size(), 50u) << entry.path();
+    }
+  // U shows UNPROTO.sys before its prompt; the page stays with the notices.
+  ScratchHome h;
+  const std::string keys = "{wait 3}U{wait 1}{Enter}{wait 6}{text " + h.file("t.txt") + "}";
+  ASSERT_EQ(test::RunToka("--home " + h.home() + " --port COM1=sim --run-for 20 --keys '" + keys +
+                          "'"),
+            0);
+  const std::string text = h.read("t.txt");
+  const std::string top = text.substr(0, text.find('\n'));
+  EXPECT_NE(top.find("THE UNPROTO (DIGIPEATER) PATH At "), std::string::npos) << top;
+}
+
 TEST(SystemHelp, EachHelpsChoiceShowsItsText) {
   struct Case {
     const char* key;
