@@ -1,5 +1,7 @@
 // The map side of a P-List update: the old position in the trail colour,
 // the record stored, the map following a tracked station, the new position.
+#include <optional>
+
 #include "control/App.h"
 #include "control/LoopHandoffs.h"
 #include "core/Position.h"
@@ -31,13 +33,19 @@ void PlotStation(App& app) {
   const bool onMap = app.screen.screenMode == "MAP" || app.screen.twoPages;
   const std::string& selection = app.map.selection;
   if (onMap) {
-    MapPageScope page(app);
-    DrwUnit(app, 0, l.plist[i], l.plistMark[i], selection, 0, 2);
+    // An entry without a position yet (a station new to the list) draws
+    // nothing, so the map page need not be switched to.
+    const RecordPosition was = ReadPosition(l.plist[i]);
+    std::optional<MapPageScope> page;
+    if (was.lat != 0 || was.lon != 0) page.emplace(app);
+    DrwUnitAt(app, was, 0, l.plist[i], l.plistMark[i], selection, 0, 2);
   }
   RecordPListEntry(l, i, record, app.settings.posFilter30ft, [&app] { WriteTrackHistory(app); });
   if (onMap) {
-    const RecordPosition pos = ReadPosition(record);
-    if (FollowStation(app, pos.lat, pos.lon, false)) ShowMap(app);
+    if (FollowingCurrent(app)) {
+      const RecordPosition pos = ReadPosition(record);
+      if (FollowStation(app, pos.lat, pos.lon, false)) ShowMap(app);
+    }
     MapPageScope page(app);
     DrwUnit(app, 0, l.plist[i], l.plistMark[i], selection, 0, 1);
   }

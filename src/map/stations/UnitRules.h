@@ -55,5 +55,7 @@ AreaShape AreaObjectShape(Single course, Single speed);
 // Milepost the text between the first "{" and the next "}" (milepostText
 // tells which was taken).
 std::string UnitLabel(std::string_view record, char symbol, bool& milepostText);
+// The same as a view into record.
+std::string_view UnitLabelView(std::string_view record, char symbol, bool& milepostText);
 
 }  // namespace toka
