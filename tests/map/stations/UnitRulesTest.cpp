@@ -88,6 +88,42 @@ TEST_F(UnitRulesTest, AgeOfOddTimeFieldsAsReadThePlainWay) {
   }
 }
 
+// Six-digit times, read at once, give the plain reading too, at the ends
+// of the day and month and with the zone marks.
+TEST_F(UnitRulesTest, AgeOfSixDigitTimesAsReadThePlainWay) {
+  const std::string fields[] = {"@000000/", "@319959/", "@999999z", "Z010000/", "*151200/",
+                                "@151159/", "@1512000", "@151200",  "z152359z", "@010001h"};
+  const std::string stamps[] = {"151200 ", "319959 ", "000000 ", "010000", "99999"};
+  for (const std::string& stamp : stamps) {
+    app.lists.receiptStamp = stamp;
+    for (bool utc : {false, true}) {
+      app.settings.utcClock = utc;
+      for (const std::string& f : fields)
+        EXPECT_EQ(AgeHours(app, f), PlainAge(app, f)) << "'" << f << "' at '" << stamp << "'";
+    }
+  }
+}
+
+// Course and speed fields of three digits, read directly, and every other
+// field give what Val reads ("%" anywhere in a field counting 0).
+TEST_F(UnitRulesTest, CourseAndSpeedAsValReadsThem) {
+  const std::string fields[] = {"000", "359", "999", "045", " 45", "4 5", "45 ", "-45", "+45",
+                                "4.5", "1e2", "%45", "4%5", "0x1", ".5 ", "   ", "abc"};
+  auto plainValue = [](const std::string& f) {
+    return f.find('%') != std::string::npos ? Single(0) : S(Val(f));
+  };
+  for (const std::string& course : fields) {
+    for (const std::string& speed : {std::string("010"), course}) {
+      RecordParts p;
+      p.course = course;
+      p.speed = speed;
+      const CourseSpeed cs = ReadCourseSpeed(MakeRecord(p));
+      EXPECT_EQ(cs.course, plainValue(course)) << "'" << course << "'";
+      EXPECT_EQ(cs.speed, plainValue(speed)) << "'" << speed << "'";
+    }
+  }
+}
+
 // Raw reports are grey, relays named WIDE in either field light green, in
 // any case; a record cut before those columns is neither.
 TEST_F(UnitRulesTest, RawAndWideColours) {

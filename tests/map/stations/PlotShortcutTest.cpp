@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "map/SameScreen.h"
+#include "map/stations/StationDisplay.h"
+#include "map/stations/StationFixture.h"
+#include "map/stations/StationHandoffs.h"
+#include "map/symbols/PixelRound.h"
+#include "screens/ListScreens.h"
+
+namespace toka {
+namespace {
+
+using test::MakeRecord;
+using test::RecordParts;
+
+// Two stations with the map of StationTest on an EGA screen, one drawing
+// the plain way, the other through PlotStation's shortcuts.
+class PlotShortcutTest : public ::testing::Test {
+ protected:
+  PlotShortcutTest() {
+    for (App* app : {&shortcut.app, &plain.app}) {
+      app->plat.display().setMode(VideoMode::Ega640x350);
+      app->screen.screenMode = "MAP";
+      app->lists.receiptStamp = "151200 ";
+      app->settings.timeZone = -5;
+      app->settings.mapLat = 38.9f;
+      app->settings.mapLon = 77.0f;
+      app->settings.mapRange = 64;
+      MapView& v = app->map.view;
+      v.cosLat = std::cos(38.9f / 57.296f);
+      v.pixelsPerDegree = 10000 / 64.0f;
+      v.xFactor = 1.3714286f * v.cosLat;
+      v.cursorLat = 38.9f;
+      v.cursorLon = 77.0f;
+      // Something on both pages for the drawing to go over.
+      Display& d = app->plat.display();
+      for (int page : {1, 0}) {
+        d.setPages(page, 0);
+        d.line(0, 0, 639, 349, 9);
+        d.locate(12, 30);
+        d.print("MAP PAGE TEXT", false);
+      }
+    }
+  }
+  ::testing::AssertionResult Same() {
+    return test::SameScreen(shortcut.platform.framebuffer(), plain.platform.framebuffer());
+  }
+
+  testing::Station shortcut, plain;
+};
+
+// A record without a position draws nothing in any mode, on one page or
+// two: drawing it in the map page changes nothing on the screen.
+TEST_F(PlotShortcutTest, NoPositionDrawsNothing) {
+  RecordParts p;
+  p.lat = 0;
+  p.lon = 0;
+  const std::string records[] = {"", std::string(80, ' '), "W1AW", MakeRecord(p)};
+  for (bool twoPages : {false, true}) {
+    for (const std::string& record : records) {
+      for (int mode : {0, 1, 2}) {
+        shortcut.app.screen.twoPages = twoPages;
+        MapPageScope page(shortcut.app);
+        DrwUnit(shortcut.app, 0, record, 0, "", 0, mode);
+        EXPECT_EQ(shortcut.app.err.errorTag, "Finished DrwUnit");
+      }
+      EXPECT_TRUE(Same()) << "two pages " << twoPages << " record '" << record << "'";
+    }
+  }
+}
+
+// A station new to the list, its entry without a position yet: PlotStation
+// leaves the screens and the entry as drawing the old entry, storing the
+// report and drawing the new position do, on one page or two, with dead
+// reckoning on and off.
+TEST_F(PlotShortcutTest, NewStationAsThePlainSteps) {
+  RecordParts p;
+  p.call = "N0CALL-7";
+  p.lat = 38.95f;
+  p.symbol = '>';
+  p.course = "090";
+  p.speed = "030";
+  const std::string report = MakeRecord(p);
+  for (bool twoPages : {false, true}) {
+    for (bool reckoning : {false, true}) {
+      for (App* app : {&shortcut.app, &plain.app}) {
+        app->screen.twoPages = twoPages;
+        app->settings.deadReckoning = reckoning;
+        app->lists.plist[3] = std::string(80, ' ');
+        app->lists.plist[3].replace(0, 8, "N0CALL-7");
+        app->lists.plistCount = 3;
+        app->lists.currentPList = 3;
+        app->lists.plotBuffer = report;
+      }
+      PlotStation(shortcut.app);
+
+      App& a = plain.app;
+      StationLists& l = a.lists;
+      {
+        MapPageScope page(a);
+        DrwUnit(a, 0, l.plist[3], l.plistMark[3], a.map.selection, 0, 2);
+      }
+      RecordPListEntry(l, 3, report, a.settings.posFilter30ft, [&a] { WriteTrackHistory(a); });
+      {
+        MapPageScope page(a);
+        DrwUnit(a, 0, l.plist[3], l.plistMark[3], a.map.selection, 0, 1);
+      }
+      if (twoPages) RewritePositionsLine(a, 3, " Pos");
+
+      EXPECT_TRUE(Same()) << "two pages " << twoPages << " reckoning " << reckoning;
+      // The new position is on the map page.
+      const ScreenPoint at = ToScreen(a, p.lat, p.lon);
+      Framebuffer& fb = shortcut.platform.framebuffer();
+      fb.setPages(twoPages ? 1 : 0, 0);
+      EXPECT_EQ(fb.point(RoundToPixel(at.x), RoundToPixel(at.y)), 15);
+      fb.setPages(0, 0);
+      EXPECT_EQ(shortcut.app.lists.plist[3], l.plist[3]);
+      EXPECT_EQ(shortcut.app.lists.trackCount, l.trackCount);
+      EXPECT_EQ(shortcut.app.err.errorTag, a.err.errorTag);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace toka
