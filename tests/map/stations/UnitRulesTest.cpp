@@ -69,15 +69,10 @@ Single PlainAge(const App& app, const std::string& f) {
   return std::clamp(age, Single(0), Single(48));
 }
 
-// Fields that are not six plain digits take the general number reading:
-// the result is exactly the plain one.
-TEST_F(UnitRulesTest, AgeOfOddTimeFieldsAsReadThePlainWay) {
-  const std::string fields[] = {"@151130/", "@15 130/", "@1 1130/", "@-51130/", "@+51130/",
-                                "@1.1130/", "@15113",   "@",        "",         "@15ab30/",
-                                "@  1130/", "@151.5 /", "z151130z", "@1511 3/", "@0e1130/",
-                                "!******/", "@*51130/", "@1*1130/", "@ab1130/", "@.51130/",
-                                "        ", "@    30/", "@ 5 1 3/"};
-  const std::string stamps[] = {"151200 ", "15 200 ", "1512", "", "0a1200 "};
+// Every field against every receipt stamp, under both clock settings: the
+// age is exactly the plain reading's.
+template <std::size_t F, std::size_t N>
+void ExpectPlainAges(App& app, const std::string (&fields)[F], const std::string (&stamps)[N]) {
   for (const std::string& stamp : stamps) {
     app.lists.receiptStamp = stamp;
     for (bool utc : {false, true}) {
@@ -88,20 +83,25 @@ TEST_F(UnitRulesTest, AgeOfOddTimeFieldsAsReadThePlainWay) {
   }
 }
 
+// Fields that are not six plain digits take the general number reading:
+// the result is exactly the plain one.
+TEST_F(UnitRulesTest, AgeOfOddTimeFieldsAsReadThePlainWay) {
+  const std::string fields[] = {"@151130/", "@15 130/", "@1 1130/", "@-51130/", "@+51130/",
+                                "@1.1130/", "@15113",   "@",        "",         "@15ab30/",
+                                "@  1130/", "@151.5 /", "z151130z", "@1511 3/", "@0e1130/",
+                                "!******/", "@*51130/", "@1*1130/", "@ab1130/", "@.51130/",
+                                "        ", "@    30/", "@ 5 1 3/"};
+  const std::string stamps[] = {"151200 ", "15 200 ", "1512", "", "0a1200 "};
+  ExpectPlainAges(app, fields, stamps);
+}
+
 // Six-digit times, read at once, give the plain reading too, at the ends
 // of the day and month and with the zone marks.
 TEST_F(UnitRulesTest, AgeOfSixDigitTimesAsReadThePlainWay) {
   const std::string fields[] = {"@000000/", "@319959/", "@999999z", "Z010000/", "*151200/",
                                 "@151159/", "@1512000", "@151200",  "z152359z", "@010001h"};
   const std::string stamps[] = {"151200 ", "319959 ", "000000 ", "010000", "99999"};
-  for (const std::string& stamp : stamps) {
-    app.lists.receiptStamp = stamp;
-    for (bool utc : {false, true}) {
-      app.settings.utcClock = utc;
-      for (const std::string& f : fields)
-        EXPECT_EQ(AgeHours(app, f), PlainAge(app, f)) << "'" << f << "' at '" << stamp << "'";
-    }
-  }
+  ExpectPlainAges(app, fields, stamps);
 }
 
 // Course and speed fields of three digits, read directly, and every other
