@@ -159,7 +159,7 @@ void Draw(App& app, Unit& u, int replay, Single mark, const std::string& selecti
 
 void DrwUnit(App& app, int replay, const std::string& record, Single mark,
              const std::string& selection, int level, int mode) {
-  DrwUnitAt(app, ReadPosition(record), replay, record, mark, selection, level, mode);
+  DrwUnitAt(app, ReadMapPosition(record), replay, record, mark, selection, level, mode);
 }
 
 void DrwUnitAt(App& app, const RecordPosition& pos, int replay, const std::string& record,

@@ -58,6 +58,14 @@ int TypeColour(char type, char& symbol) {
 
 }  // namespace
 
+RecordPosition ReadMapPosition(std::string_view record) {
+  if (!RTrimView(MidView(record, 26, 18)).empty()) return ReadPosition(record);
+  RecordPosition p;
+  p.type = At(record, 18);
+  p.symbol = At(record, 44);
+  return p;
+}
+
 CourseSpeed ReadCourseSpeed(std::string_view record) {
   const char c48 = At(record, 48);
   if (c48 != '/' && c48 != '@' && c48 != '1') return {};

@@ -7,6 +7,7 @@
 #include "map/stations/StationDisplay.h"
 #include "map/stations/StationFixture.h"
 #include "map/stations/StationHandoffs.h"
+#include "map/stations/UnitRules.h"
 #include "map/symbols/PixelRound.h"
 #include "screens/ListScreens.h"
 
@@ -121,6 +122,71 @@ TEST_F(PlotShortcutTest, NewStationAsThePlainSteps) {
       EXPECT_EQ(shortcut.app.lists.trackCount, l.trackCount);
       EXPECT_EQ(shortcut.app.err.errorTag, a.err.errorTag);
     }
+  }
+}
+
+// A "%" or "&" in any of columns 18-43 makes a report no position, looked
+// at eight columns at a time: every column, both characters, in reports cut
+// short too; columns 17 and 44 do not count.
+TEST_F(PlotShortcutTest, PercentOrAmpersandInAnyPositionColumn) {
+  RecordParts p;
+  const std::string report = MakeRecord(p);
+  App& app = shortcut.app;
+  for (int length : {80, 43, 30, 18}) {
+    for (int column = 16; column <= 46; ++column) {
+      for (char c : {'%', '&', '$', '\'', '\0'}) {
+        std::string record = report.substr(0, static_cast<std::size_t>(length));
+        if (column > length) continue;
+        record[static_cast<std::size_t>(column - 1)] = c;
+        app.lists.plist[2] = std::string(80, ' ');
+        app.lists.plistCount = 2;
+        app.lists.currentPList = 2;
+        app.lists.plotBuffer = record;
+        PlotStation(app);
+        const bool refused = (c == '%' || c == '&') && column >= 18 && column <= 43;
+        EXPECT_EQ(app.lists.plist[2] == std::string(80, ' '), refused)
+            << "'" << c << "' in column " << column << " of " << length;
+      }
+    }
+  }
+}
+
+// Reading the position of an entry with blank position columns gives what
+// ReadPosition gives, the sign of a zero included.
+TEST(ReadMapPosition, AsReadPosition) {
+  RecordParts p;
+  p.type = '!';
+  p.symbol = '>';
+  const std::string full = MakeRecord(p);
+  std::string blank = full;
+  blank.replace(25, 18, std::string(18, ' '));
+  std::string south = blank;
+  south[32] = 'S';
+  std::string zeros = full;
+  zeros.replace(25, 18, "0000.00S/00000.00E");
+  std::string oneDigit = blank;
+  oneDigit[41] = '1';  // column 42, the last of the longitude minutes
+  std::string east = blank;
+  east[42] = 'E';
+  const std::string records[] = {full,
+                                 blank,
+                                 south,
+                                 zeros,
+                                 oneDigit,
+                                 east,
+                                 blank.substr(0, 44),
+                                 blank.substr(0, 30),
+                                 "W1AW",
+                                 "",
+                                 std::string(80, ' ')};
+  for (const std::string& r : records) {
+    const RecordPosition a = ReadMapPosition(r), b = ReadPosition(r);
+    EXPECT_EQ(std::signbit(a.lat), std::signbit(b.lat)) << "'" << r << "'";
+    EXPECT_EQ(std::signbit(a.lon), std::signbit(b.lon)) << "'" << r << "'";
+    EXPECT_EQ(a.lat, b.lat) << "'" << r << "'";
+    EXPECT_EQ(a.lon, b.lon) << "'" << r << "'";
+    EXPECT_EQ(a.type, b.type) << "'" << r << "'";
+    EXPECT_EQ(a.symbol, b.symbol) << "'" << r << "'";
   }
 }
 
