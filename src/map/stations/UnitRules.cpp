@@ -59,7 +59,9 @@ int TypeColour(char type, char& symbol) {
 }  // namespace
 
 RecordPosition ReadMapPosition(std::string_view record) {
-  if (!RTrimView(MidView(record, 26, 18)).empty()) return ReadPosition(record);
+  const bool blank = RTrimView(MidView(record, 26, 18)).empty();
+  const bool zero = MidView(record, 26, 8) == "0000.00N" && MidView(record, 35, 9) == "00000.00W";
+  if (!blank && !zero) return ReadPosition(record);
   RecordPosition p;
   p.type = At(record, 18);
   p.symbol = At(record, 44);

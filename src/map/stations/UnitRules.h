@@ -19,8 +19,9 @@ struct CourseSpeed {
 };
 
 // ReadPosition of a record, without reading when the latitude and longitude
-// columns (26-43) are all blank or missing, as they are in an entry made
-// for a station not yet heard with a position: its lat and lon are 0 then.
+// columns (26-43) are all blank or missing, or read "0000.00N" and
+// "00000.00W" as in an entry made for a station not yet heard with a
+// position: its lat and lon are 0 then.
 RecordPosition ReadMapPosition(std::string_view record);
 
 // Course from columns 45-47 and speed from 49-51 when column 48 is "/", "@"

@@ -168,12 +168,25 @@ TEST(ReadMapPosition, AsReadPosition) {
   oneDigit[41] = '1';  // column 42, the last of the longitude minutes
   std::string east = blank;
   east[42] = 'E';
+  std::string unheard = full;
+  unheard.replace(25, 18, "0000.00N\\00000.00W");
+  std::string unheardEast = unheard;
+  unheardEast[42] = 'E';  // a zero east longitude is -0
+  std::string nearly = unheard;
+  nearly[31] = '1';  // 0000.01N
+  std::string nearlyLon = unheard;
+  nearlyLon[39] = '5';  // 00000.50W
   const std::string records[] = {full,
                                  blank,
                                  south,
                                  zeros,
                                  oneDigit,
                                  east,
+                                 unheard,
+                                 unheardEast,
+                                 nearly,
+                                 nearlyLon,
+                                 unheard.substr(0, 42),
                                  blank.substr(0, 44),
                                  blank.substr(0, 30),
                                  "W1AW",
