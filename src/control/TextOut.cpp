@@ -1,6 +1,6 @@
 #include "control/TextOut.h"
 
-#include <string>
+#include <algorithm>
 
 #include "control/App.h"
 #include "core/Text.h"
@@ -24,7 +24,7 @@ void BoxCells(App& app, int row, int column, int len, int colour) {
 }
 
 void FramedText(App& app, int row, int column, std::string_view text, int colour) {
-  std::string shown = Left(text, 81 - column);
+  const std::string_view shown = text.substr(0, static_cast<size_t>(std::max(81 - column, 0)));
   PrintAt(app, row, column, shown);
   BoxCells(app, row, column, static_cast<int>(shown.size()), colour);
 }

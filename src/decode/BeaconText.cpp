@@ -1,5 +1,7 @@
 #include "decode/BeaconText.h"
 
+#include <algorithm>
+
 #include "control/App.h"
 #include "control/LoopHandoffs.h"
 #include "core/Text.h"
@@ -50,11 +52,23 @@ void RefreshRow(App& app, const std::string& record, std::string_view label) {
     // Rows under the message lines at the foot of the screen are left alone.
     const int messages = MessageLinesShown(app);
     if (messages > 0 && row >= r - 1 - messages) return;
-    PrintAt(app, row, 1, Left(record, 80));
+    PrintAt(app, row, 1, std::string_view(record).substr(0, 80));
   } else if (mode == "VIEW") {
     BoxCells(app, r - 1, 2, 78, colour);
   } else {
-    FramedText(app, r - 1, 1, std::string(label) + ":" + Left(record, 74), colour);
+    // label + ":" + the first 74 characters of the record, of which the
+    // frame shows the first 80.
+    char line[80];
+    std::size_t n = 0;
+    auto add = [&](std::string_view part) {
+      const std::size_t k = std::min(part.size(), sizeof line - n);
+      std::copy_n(part.data(), k, line + n);
+      n += k;
+    };
+    add(label);
+    add(":");
+    add(std::string_view(record).substr(0, 74));
+    FramedText(app, r - 1, 1, std::string_view(line, n), colour);
   }
 }
 

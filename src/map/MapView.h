@@ -44,6 +44,9 @@ void FitAllStations(App& app);
 void CursorToCentre(App& app);
 // The follow test; returns true when the view moved (caller runs ShowMap).
 bool FollowStation(App& app, Single lat, Single lon, bool forced);
+// True when the current P-List entry is the tracked one, which the follow
+// test without forced looks at.
+bool FollowingCurrent(const App& app);
 // After + / -: the note on the bottom row when the P-List entry lies off
 // the screen; true when it is on screen.
 bool OffScreenCheck(App& app, int index);

@@ -83,9 +83,13 @@ void FitAllStations(App& app) {
   ShowMap(app);
 }
 
-bool FollowStation(App& app, Single lat, Single lon, bool forced) {
+bool FollowingCurrent(const App& app) {
   const StationLists& l = app.lists;
-  if (!forced && (l.tracked == -1 || l.currentPList != l.tracked)) return false;
+  return l.tracked != -1 && l.currentPList == l.tracked;
+}
+
+bool FollowStation(App& app, Single lat, Single lon, bool forced) {
+  if (!forced && !FollowingCurrent(app)) return false;
   Settings& s = app.settings;
   const Single dn = s.mapLat - lat;
   const Single dw = s.mapLon - lon;

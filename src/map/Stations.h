@@ -9,12 +9,16 @@
 namespace toka {
 
 struct App;
+struct RecordPosition;
 
 // Draws one P-List record. replay: nonzero while a track is replayed;
 // mark: the entry's special-display mark; level: DF signal level index;
 // mode: 0 ordinary, 1 new position of an updated station, 2 its old position.
 void DrwUnit(App& app, int replay, const std::string& record, Single mark,
              const std::string& selection, int level, int mode);
+// DrwUnit of a record whose position was read already (ReadPosition).
+void DrwUnitAt(App& app, const RecordPosition& pos, int replay, const std::string& record,
+               Single mark, const std::string& selection, int level, int mode);
 // The map side of every P-List update: uses the current P-List index and
 // the plot buffer in app.lists.
 void PlotStation(App& app);
@@ -31,7 +35,7 @@ void BrowseStations(App& app, int step);
 void ShowStation(App& app, int index);
 // A station's label beside its symbol at (x, y).
 void CallLabel(App& app, Single x, Single y, char symbol, Single age, Single mark,
-               const std::string& text);
+               std::string_view text);
 // Age in hours 0..48 of an 8-character time field (zone letter, DDHHMM,
 // zone mark) against the current receipt stamp.
 Single AgeHours(const App& app, std::string_view timeField);

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cctype>
 
 #include "control/App.h"
 #include "map/Stations.h"
@@ -21,8 +20,20 @@ double TwoDigits(std::string_view s, int start) {
   return Val(f);
 }
 
-// DD x 24 + HH + MM / 60 of the six digits from column start.
+bool Digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// DD x 24 + HH + MM / 60 of the six digits from column start. Six digits,
+// as times nearly always are, are read at once, each pair as TwoDigits
+// reads it.
 Single Hours(std::string_view s, int start) {
+  const std::string_view f = MidView(s, start, 6);
+  if (f.size() == 6 && Digit(f[0]) && Digit(f[1]) && Digit(f[2]) && Digit(f[3]) && Digit(f[4]) &&
+      Digit(f[5])) {
+    auto pair = [&f](int k) -> double { return (f[k] - '0') * 10 + (f[k + 1] - '0'); };
+    return S(pair(0) * 24 + pair(2) + pair(4) / 60);
+  }
   return S(TwoDigits(s, start) * 24 + TwoDigits(s, start + 2) + TwoDigits(s, start + 4) / 60);
 }
 
@@ -32,7 +43,7 @@ Single AgeHours(const App& app, std::string_view timeField) {
   const Single now = Hours(app.lists.receiptStamp, 1);
   // Characters 2-7 only: the field may be longer than its 8 characters.
   Single then = Hours(MidView(timeField, 2, 6), 1);
-  const char first = static_cast<char>(std::toupper(static_cast<unsigned char>(At(timeField, 1))));
+  const char first = UpperChar(At(timeField, 1));
   const char last = At(timeField, 8);
   const Single zone = app.settings.timeZone;
   if (app.settings.utcClock) {

@@ -62,7 +62,11 @@ void DeadReckon(App& app, Unit& u) {
   if (!app.map.view.threeD) {
     Display& d = app.plat.display();
     d.circle(u.x, u.y, 3, 15);
-    d.line(Px(u.x), Px(u.y), Px(moved.x), Px(moved.y), 7);
+    // A station that has not moved a whole pixel: the line is the one pixel
+    // the symbol's centre dot puts there next.
+    const bool hidden = app.map.plotMode != 2 && Px(u.x) == Px(moved.x) && Px(u.y) == Px(moved.y) &&
+                        SymbolCentreDotCovers(u.look.symbol, Px(u.x), Px(u.y), moved.x, moved.y);
+    if (!hidden) d.line(Px(u.x), Px(u.y), Px(moved.x), Px(moved.y), 7);
   }
   u.x = moved.x;
   u.y = moved.y;
@@ -109,7 +113,7 @@ void CourseVector(App& app, Unit& u) {
 void Label(App& app, Unit& u, Single mark) {
   if (!app.map.features.calls || u.look.colour == 8 || u.look.colour == 6) return;
   bool milepost = false;
-  const std::string text = UnitLabel(u.record, u.look.symbol, milepost);
+  const std::string_view text = UnitLabelView(u.record, u.look.symbol, milepost);
   if (milepost) u.x -= 16;
   if (u.look.symbol == 'm' && app.settings.mapRange > 32) return;
   CallLabel(app, u.x, u.y, u.look.symbol, u.look.age, mark, text);
@@ -155,9 +159,17 @@ void Draw(App& app, Unit& u, int replay, Single mark, const std::string& selecti
 
 void DrwUnit(App& app, int replay, const std::string& record, Single mark,
              const std::string& selection, int level, int mode) {
+  DrwUnitAt(app, ReadMapPosition(record), replay, record, mark, selection, level, mode);
+}
+
+void DrwUnitAt(App& app, const RecordPosition& pos, int replay, const std::string& record,
+               Single mark, const std::string& selection, int level, int mode) {
   app.err.errorTag = "In DrwUnit";
-  Unit u{record, ReadPosition(record), UnitColour(app, record, mode), {}};
-  Draw(app, u, replay, mark, selection, level);
+  // A record without a position draws nothing: its colour is not worked out.
+  if (pos.lat != 0 || pos.lon != 0) {
+    Unit u{record, pos, UnitColour(app, record, mode), {}};
+    Draw(app, u, replay, mark, selection, level);
+  }
   app.err.errorTag = "Finished DrwUnit";
 }
 

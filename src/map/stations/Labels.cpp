@@ -1,4 +1,6 @@
 // Call-sign labels beside stations.
+#include <algorithm>
+
 #include "control/App.h"
 #include "map/MapGeometry.h"
 #include "map/Stations.h"
@@ -27,7 +29,7 @@ bool HiddenAtRange(char symbol, Single range) {
 }  // namespace
 
 void CallLabel(App& app, Single x, Single y, char symbol, Single age, Single mark,
-               const std::string& text) {
+               std::string_view text) {
   const double h = app.screen.rowHeight;
   const int rows = app.screen.textRows;
   if (!(x > 8 && x < 616 && y > h && y < (rows - 1) * h)) return;
@@ -36,7 +38,8 @@ void CallLabel(App& app, Single x, Single y, char symbol, Single age, Single mar
   if (age > 2 && last == "J") return;
   if (mark == 0 && last == "*") return;
   const long long width = RoundEven((616 - x) / 8.0);
-  const std::string shown = Left(RTrim(text), static_cast<int>(width));
+  const std::string_view shown =
+      RTrimView(text).substr(0, static_cast<size_t>(std::max(width, 0LL)));
   PrintAt(app, static_cast<int>(RoundEven(y / h)), static_cast<int>(RoundEven(x / 8.0 + 3)), shown);
 }
 

@@ -1,7 +1,6 @@
 #include "map/stations/UnitRules.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "control/App.h"
@@ -12,8 +11,13 @@ namespace toka {
 
 namespace {
 
+// Val of a field, 0 when it holds "%"; three digits, as course and speed
+// fields nearly always are, are read directly.
 Single FieldNumber(std::string_view record, int start, int len) {
   const std::string_view field = MidView(record, start, len);
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (field.size() == 3 && digit(field[0]) && digit(field[1]) && digit(field[2]))
+    return S((field[0] - '0') * 100 + (field[1] - '0') * 10 + (field[2] - '0'));
   if (field.find('%') != std::string_view::npos) return 0;
   return S(Val(field));
 }
@@ -24,7 +28,7 @@ bool FieldReads(std::string_view record, int start, std::string_view text, bool 
   if (field.size() != text.size()) return false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(field[i]);
-    if ((upper ? static_cast<char>(std::toupper(c)) : field[i]) != text[i]) return false;
+    if ((upper ? UpperChar(static_cast<char>(c)) : field[i]) != text[i]) return false;
   }
   return true;
 }
@@ -53,6 +57,16 @@ int TypeColour(char type, char& symbol) {
 }
 
 }  // namespace
+
+RecordPosition ReadMapPosition(std::string_view record) {
+  const bool blank = RTrimView(MidView(record, 26, 18)).empty();
+  const bool zero = MidView(record, 26, 8) == "0000.00N" && MidView(record, 35, 9) == "00000.00W";
+  if (!blank && !zero) return ReadPosition(record);
+  RecordPosition p;
+  p.type = At(record, 18);
+  p.symbol = At(record, 44);
+  return p;
+}
 
 CourseSpeed ReadCourseSpeed(std::string_view record) {
   const char c48 = At(record, 48);
@@ -109,16 +123,20 @@ AreaShape AreaObjectShape(Single course, Single speed) {
 }
 
 std::string UnitLabel(std::string_view record, char symbol, bool& milepostText) {
+  return std::string(UnitLabelView(record, symbol, milepostText));
+}
+
+std::string_view UnitLabelView(std::string_view record, char symbol, bool& milepostText) {
   milepostText = false;
   if (symbol == 'm') {
     const int open = InStr(record, "{");
     const int close = open > 0 ? InStr(record, "}", open + 1) : 0;
     if (close > 0) {
       milepostText = true;
-      return Mid(record, open + 1, close - open - 1);
+      return MidView(record, open + 1, close - open - 1);
     }
   }
-  return Left(record, 9);
+  return record.substr(0, 9);
 }
 
 }  // namespace toka

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Position.h"
 #include "core/Text.h"
 
 namespace toka {
@@ -16,6 +17,12 @@ struct CourseSpeed {
   Single course = 0;
   Single speed = 0;
 };
+
+// ReadPosition of a record, without reading when the latitude and longitude
+// columns (26-43) are all blank or missing, or read "0000.00N" and
+// "00000.00W" as in an entry made for a station not yet heard with a
+// position: its lat and lon are 0 then.
+RecordPosition ReadMapPosition(std::string_view record);
 
 // Course from columns 45-47 and speed from 49-51 when column 48 is "/", "@"
 // or "1" ("1" adds 1000 to the speed); a field holding "%" counts as 0.
@@ -55,5 +62,7 @@ AreaShape AreaObjectShape(Single course, Single speed);
 // Milepost the text between the first "{" and the next "}" (milepostText
 // tells which was taken).
 std::string UnitLabel(std::string_view record, char symbol, bool& milepostText);
+// The same as a view into record.
+std::string_view UnitLabelView(std::string_view record, char symbol, bool& milepostText);
 
 }  // namespace toka

@@ -302,11 +302,27 @@ struct TextHash {
 constexpr std::size_t kKeptLength = 256;
 constexpr std::size_t kKeptStrings = 1024;
 
+// Points of one chain at most (a longer run is split into chains).
+constexpr std::uint32_t kChainPoints = 32;
+
 }  // namespace
 
 DrawProgram::DrawProgram(std::string_view commands) : commands_(Reader(commands).Read()) {
-  traced_ = Trace(commands_, segments_, end_, reach_);
-  if (!traced_) segments_.clear();
+  std::vector<DrawSegment> segments;
+  traced_ = Trace(commands_, segments, end_, reach_);
+  if (!traced_) return;
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    const DrawSegment& l = segments[i];
+    const bool joins = i > 0 && chains_.back().colour == l.colour &&
+                       chains_.back().count < kChainPoints && chainPoints_.back().x == l.x1 &&
+                       chainPoints_.back().y == l.y1;
+    if (!joins) {
+      chains_.push_back({static_cast<std::uint32_t>(chainPoints_.size()), 1, l.colour});
+      chainPoints_.push_back({l.x1, l.y1});
+    }
+    chainPoints_.push_back({l.x2, l.y2});
+    ++chains_.back().count;
+  }
 }
 
 void DrawProgram::Run(Display& display, Pen& pen) const {
@@ -317,9 +333,16 @@ void DrawProgram::Run(Display& display, Pen& pen) const {
       pen.y == std::floor(pen.y) && std::fabs(pen.x) + reach_ <= kCoordLimit &&
       std::fabs(pen.y) + reach_ <= kCoordLimit) {
     const int x = static_cast<int>(pen.x), y = static_cast<int>(pen.y);
-    for (const DrawSegment& l : segments_) {
-      const int colour = l.colour == DrawSegment::kPenColour ? pen.colour : l.colour;
-      display.line(x + l.x1, y + l.y1, x + l.x2, y + l.y2, colour);
+    PixelPoint at[kChainPoints];
+    for (const Chain& chain : chains_) {
+      const int colour = chain.colour == DrawSegment::kPenColour ? pen.colour : chain.colour;
+      const PixelPoint* p = chainPoints_.data() + chain.first;
+      if (chain.count == 2) {
+        display.line(x + p[0].x, y + p[0].y, x + p[1].x, y + p[1].y, colour);
+        continue;
+      }
+      for (std::uint32_t i = 0; i < chain.count; ++i) at[i] = {x + p[i].x, y + p[i].y};
+      display.polyline(at, chain.count, colour);
     }
     pen.x = x + end_.x2;
     pen.y = y + end_.y2;

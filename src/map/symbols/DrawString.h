@@ -60,7 +60,16 @@ class DrawProgram {
  private:
   std::vector<DrawCommand> commands_;
   bool traced_ = false;
-  std::vector<DrawSegment> segments_;
+  // The lines as chains: runs of lines of one colour, each starting
+  // where the one before ended, drawn as one polyline (the same pixels as
+  // its lines one by one). Points are offsets from where the pen starts.
+  struct Chain {
+    std::uint32_t first = 0;  // index of its first point
+    std::uint32_t count = 0;  // points, two or more
+    int colour = DrawSegment::kPenColour;
+  };
+  std::vector<PixelPoint> chainPoints_;
+  std::vector<Chain> chains_;
   DrawSegment end_{0, 0, 0, 0, DrawSegment::kPenColour};  // pen offset and colour after
   double reach_ = 0;                                      // largest offset the pen reaches
 };

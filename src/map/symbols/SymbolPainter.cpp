@@ -100,6 +100,12 @@ int PaintSymbol(Display& display, const SymbolContext& ctx, char code, double he
   return colour;
 }
 
+bool SymbolCentreDotCovers(char code, int px, int py, double x, double y) {
+  // Area objects, lettered circles and numbered boxes start otherwise.
+  if (code == 'l' || (code >= 'A' && code <= 'J') || (code >= '0' && code <= '9')) return false;
+  return SymbolCanvas::Pixel(x) == px && SymbolCanvas::Pixel(y) == py;
+}
+
 void PaintSymbolMark(Display& display, const SymbolContext& ctx, char code, double x, double y,
                      int colour) {
   constexpr int kBoxShape = 4;

@@ -20,6 +20,10 @@ struct SymbolContext {
 int PaintSymbol(Display& display, const SymbolContext& ctx, char code, double headingOrY2,
                 double x2, double x, double y, int colour);
 
+// True when PaintSymbol of code centred on (x, y) draws the pixel (px, py)
+// before anything else, whatever lay there: the centre dot of a picture.
+bool SymbolCentreDotCovers(char code, int px, int py, double x, double y);
+
 // The picture of a code on its own, where no station record gives an area
 // object its size and shape (the filter banner, map labels, the symbol
 // chart): an area object ("l") shows as a small box outline in the colour

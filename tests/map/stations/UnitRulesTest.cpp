@@ -69,6 +69,20 @@ Single PlainAge(const App& app, const std::string& f) {
   return std::clamp(age, Single(0), Single(48));
 }
 
+// Every field against every receipt stamp, under both clock settings: the
+// age is exactly the plain reading's.
+template <std::size_t F, std::size_t N>
+void ExpectPlainAges(App& app, const std::string (&fields)[F], const std::string (&stamps)[N]) {
+  for (const std::string& stamp : stamps) {
+    app.lists.receiptStamp = stamp;
+    for (bool utc : {false, true}) {
+      app.settings.utcClock = utc;
+      for (const std::string& f : fields)
+        EXPECT_EQ(AgeHours(app, f), PlainAge(app, f)) << "'" << f << "' at '" << stamp << "'";
+    }
+  }
+}
+
 // Fields that are not six plain digits take the general number reading:
 // the result is exactly the plain one.
 TEST_F(UnitRulesTest, AgeOfOddTimeFieldsAsReadThePlainWay) {
@@ -78,12 +92,34 @@ TEST_F(UnitRulesTest, AgeOfOddTimeFieldsAsReadThePlainWay) {
                                 "!******/", "@*51130/", "@1*1130/", "@ab1130/", "@.51130/",
                                 "        ", "@    30/", "@ 5 1 3/"};
   const std::string stamps[] = {"151200 ", "15 200 ", "1512", "", "0a1200 "};
-  for (const std::string& stamp : stamps) {
-    app.lists.receiptStamp = stamp;
-    for (bool utc : {false, true}) {
-      app.settings.utcClock = utc;
-      for (const std::string& f : fields)
-        EXPECT_EQ(AgeHours(app, f), PlainAge(app, f)) << "'" << f << "' at '" << stamp << "'";
+  ExpectPlainAges(app, fields, stamps);
+}
+
+// Six-digit times, read at once, give the plain reading too, at the ends
+// of the day and month and with the zone marks.
+TEST_F(UnitRulesTest, AgeOfSixDigitTimesAsReadThePlainWay) {
+  const std::string fields[] = {"@000000/", "@319959/", "@999999z", "Z010000/", "*151200/",
+                                "@151159/", "@1512000", "@151200",  "z152359z", "@010001h"};
+  const std::string stamps[] = {"151200 ", "319959 ", "000000 ", "010000", "99999"};
+  ExpectPlainAges(app, fields, stamps);
+}
+
+// Course and speed fields of three digits, read directly, and every other
+// field give what Val reads ("%" anywhere in a field counting 0).
+TEST_F(UnitRulesTest, CourseAndSpeedAsValReadsThem) {
+  const std::string fields[] = {"000", "359", "999", "045", " 45", "4 5", "45 ", "-45", "+45",
+                                "4.5", "1e2", "%45", "4%5", "0x1", ".5 ", "   ", "abc"};
+  auto plainValue = [](const std::string& f) {
+    return f.find('%') != std::string::npos ? Single(0) : S(Val(f));
+  };
+  for (const std::string& course : fields) {
+    for (const std::string& speed : {std::string("010"), course}) {
+      RecordParts p;
+      p.course = course;
+      p.speed = speed;
+      const CourseSpeed cs = ReadCourseSpeed(MakeRecord(p));
+      EXPECT_EQ(cs.course, plainValue(course)) << "'" << course << "'";
+      EXPECT_EQ(cs.speed, plainValue(speed)) << "'" << speed << "'";
     }
   }
 }
