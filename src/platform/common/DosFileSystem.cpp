@@ -52,8 +52,7 @@ bool SameLetters(const char* name, const std::string& upper) {
 }
 
 // The entry of dir whose name equals part whatever its case (exact match
-// first; among several, the lowest name). Read with the plain directory
-// calls: folders of histories and logs grow to thousands of names.
+// first; among several, the lowest name), found by reading the folder.
 std::string FindPart(const fs::path& dir, const std::string& part) {
   std::error_code ec;
   if (fs::exists(dir / part, ec)) return part;
@@ -109,7 +108,15 @@ bool WildcardMatch(const std::string& pattern, const std::string& name) {
   return p == pattern.size();
 }
 
-DosFileSystem::DosFileSystem(fs::path home) : home_(std::move(home)) {}
+DosFileSystem::DosFileSystem(fs::path home, bool keepNames)
+    : home_(std::move(home)), keepNames_(keepNames) {}
+
+std::string DosFileSystem::findPart(const std::string& dir, const std::string& part) {
+  if (keepNames_)
+    if (std::optional<std::string> kept = names_.find(dir, part))
+      return kept->empty() ? part : *kept;
+  return FindPart(dir, part);
+}
 
 std::optional<fs::path> DosFileSystem::resolve(const std::string& name) {
   std::vector<std::string> parts;
@@ -117,9 +124,21 @@ std::optional<fs::path> DosFileSystem::resolve(const std::string& name) {
     error_ = FileError::BadName;
     return std::nullopt;
   }
-  fs::path p = home_;
-  for (const std::string& part : parts) p /= FindPart(p, part);
-  return p;
+  if (keepNames_) names_.update();
+  std::string p = home_.string();
+  for (const std::string& part : parts) {
+    std::string found = findPart(p, part);
+    if (!p.empty() && p.back() != '/') p += '/';
+    p += found;
+  }
+  return fs::path(std::move(p));
+}
+
+bool DosFileSystem::keepsNames(const std::string& folder) {
+  if (!keepNames_) return false;
+  names_.update();
+  std::optional<fs::path> dir = folder.empty() ? std::optional<fs::path>(home_) : resolve(folder);
+  return dir && names_.keeps(dir->string());
 }
 
 std::unique_ptr<TextFile> DosFileSystem::open(const std::string& name, FileMode mode) {
