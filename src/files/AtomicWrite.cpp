@@ -17,9 +17,10 @@ std::string TempName(const std::string& name) {
   return (hasExt ? name.substr(0, dot) : name) + ".$$$";
 }
 
-// Writes the pieces of text to the temporary name, one write each, and puts
-// the complete file in the place of name.
-bool WriteThroughTemp(App& app, const std::string& name, std::span<const std::string> pieces) {
+// Writes the pieces of text to the temporary name, one write each (each
+// goes straight to the system), and puts the complete file in the place of
+// name.
+bool WriteThroughTemp(App& app, const std::string& name, std::span<const std::string_view> pieces) {
   FileSystem& fs = app.plat.files();
   const std::string temp = TempName(name);
   auto file = fs.open(temp, FileMode::Write);
@@ -28,7 +29,7 @@ bool WriteThroughTemp(App& app, const std::string& name, std::span<const std::st
     return false;
   }
   bool ok = true;
-  for (const std::string& piece : pieces) ok = ok && file->write(piece);
+  for (std::string_view piece : pieces) ok = ok && (piece.empty() || file->write(piece));
   ok = file->close() && ok;
   if (ok) ok = fs.replace(temp, name);
   if (!ok) {
@@ -60,23 +61,25 @@ bool AddTextAtomically(App& app, const std::string& name, const std::string& tex
       ReportFileError(app, name, fs.lastError());
       return false;
     }
-    return WriteThroughTemp(app, name, {&text, 1});
+    const std::string_view pieces[] = {text};
+    return WriteThroughTemp(app, name, pieces);
   }
   // The old lines are kept as they stand, ended by a line end.
-  std::string whole;
-  old->readRest(whole);
+  std::string kept;
+  old->readRest(kept);
   old->close();
-  if (!whole.empty() && whole.back() != '\n' && whole.back() != '\r') whole.append("\r\n");
-  whole.append(text);
-  return WriteThroughTemp(app, name, {&whole, 1});
+  const bool ended = kept.empty() || kept.back() == '\n' || kept.back() == '\r';
+  const std::string_view pieces[] = {kept, ended ? "" : "\r\n", text};
+  return WriteThroughTemp(app, name, pieces);
 }
 
 bool WriteLinesAtomically(App& app, const std::string& name,
                           const std::vector<std::string>& lines) {
   // One write a line, as the file fills (a disk that fills midway fails
   // the save, and the old file stays).
-  std::vector<std::string> pieces(lines.size());
-  for (std::size_t i = 0; i < lines.size(); ++i) AppendFileLine(pieces[i], lines[i]);
+  std::vector<std::string> fileLines(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) AppendFileLine(fileLines[i], lines[i]);
+  const std::vector<std::string_view> pieces(fileLines.begin(), fileLines.end());
   return WriteThroughTemp(app, name, pieces);
 }
 

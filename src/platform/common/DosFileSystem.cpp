@@ -1,6 +1,9 @@
 #include "platform/common/DosFileSystem.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -69,16 +72,27 @@ std::string FindPart(const fs::path& dir, const std::string& part) {
   return found.empty() ? part : found;
 }
 
+// Files are not handed on to the programs the shell runs ("e").
 const char* ModeText(FileMode mode) {
   switch (mode) {
     case FileMode::Read:
-      return "rb";
+      return "rbe";
     case FileMode::Write:
-      return "wb";
+      return "wbe";
     case FileMode::Append:
-      return "ab";
+      return "abe";
   }
-  return "rb";
+  return "rbe";
+}
+
+// Why a file could not be opened: its folder is missing, a file to read is
+// missing or not a plain file, or the system refused.
+FileError WhyNotOpened(const std::string& path, FileMode mode) {
+  std::error_code ec;
+  if (!fs::is_directory(fs::path(path).parent_path(), ec)) return FileError::PathNotFound;
+  if (mode == FileMode::Read && !fs::is_regular_file(path, ec))
+    return fs::exists(path, ec) ? FileError::Access : FileError::NotFound;
+  return FileError::Access;
 }
 
 }  // namespace
@@ -118,44 +132,51 @@ std::string DosFileSystem::findPart(const std::string& dir, const std::string& p
   return FindPart(dir, part);
 }
 
-std::optional<fs::path> DosFileSystem::resolve(const std::string& name) {
+bool DosFileSystem::hostPath(const std::string& name, std::string& path) {
   std::vector<std::string> parts;
   if (!SplitName(name, parts)) {
     error_ = FileError::BadName;
-    return std::nullopt;
+    return false;
   }
   if (keepNames_) names_.update();
-  std::string p = home_.string();
+  path = home_.string();
   for (const std::string& part : parts) {
-    std::string found = findPart(p, part);
-    if (!p.empty() && p.back() != '/') p += '/';
-    p += found;
+    std::string found = findPart(path, part);
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += found;
   }
-  return fs::path(std::move(p));
+  return true;
+}
+
+std::optional<fs::path> DosFileSystem::resolve(const std::string& name) {
+  std::string path;
+  if (!hostPath(name, path)) return std::nullopt;
+  return fs::path(std::move(path));
 }
 
 bool DosFileSystem::keepsNames(const std::string& folder) {
   if (!keepNames_) return false;
-  names_.update();
-  std::optional<fs::path> dir = folder.empty() ? std::optional<fs::path>(home_) : resolve(folder);
-  return dir && names_.keeps(dir->string());
+  std::string dir = home_.string();
+  if (!folder.empty() && !hostPath(folder, dir)) return false;
+  return names_.keeps(dir);
 }
 
 std::unique_ptr<TextFile> DosFileSystem::open(const std::string& name, FileMode mode) {
-  auto path = resolve(name);
-  if (!path) return nullptr;
-  std::error_code ec;
-  if (!fs::is_directory(path->parent_path(), ec)) {
-    error_ = FileError::PathNotFound;
-    return nullptr;
+  std::string path;
+  if (!hostPath(name, path)) return nullptr;
+  std::FILE* f = nullptr;
+  if (mode == FileMode::Read) {
+    // Opened without waiting (a pipe or device under a file's name is
+    // refused, not waited on) and taken only when it is a plain file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st;
+    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) f = fdopen(fd, "rb");
+    if (!f && fd >= 0) ::close(fd);
+  } else {
+    f = std::fopen(path.c_str(), ModeText(mode));
   }
-  if (mode == FileMode::Read && !fs::is_regular_file(*path, ec)) {
-    error_ = fs::exists(*path, ec) ? FileError::Access : FileError::NotFound;
-    return nullptr;
-  }
-  std::FILE* f = std::fopen(path->c_str(), ModeText(mode));
   if (!f) {
-    error_ = FileError::Access;
+    error_ = WhyNotOpened(path, mode);
     return nullptr;
   }
   error_ = FileError::None;
@@ -163,44 +184,42 @@ std::unique_ptr<TextFile> DosFileSystem::open(const std::string& name, FileMode 
 }
 
 bool DosFileSystem::exists(const std::string& name) {
-  auto path = resolve(name);
-  if (!path) return false;
-  std::error_code ec;
-  bool there = fs::exists(*path, ec);
+  std::string path;
+  if (!hostPath(name, path)) return false;
+  struct stat st;
+  const bool there = ::stat(path.c_str(), &st) == 0;
   error_ = there ? FileError::None : FileError::NotFound;
   return there;
 }
 
 bool DosFileSystem::remove(const std::string& name) {
-  auto path = resolve(name);
-  if (!path) return false;
-  std::error_code ec;
-  if (!fs::is_regular_file(*path, ec)) {
+  std::string path;
+  if (!hostPath(name, path)) return false;
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
     error_ = FileError::NotFound;
     return false;
   }
-  bool ok = fs::remove(*path, ec);
+  const bool ok = ::unlink(path.c_str()) == 0;
   error_ = ok ? FileError::None : FileError::Access;
   return ok;
 }
 
 bool DosFileSystem::move(const std::string& from, const std::string& to, bool overwrite) {
-  auto a = resolve(from);
-  if (!a) return false;
-  auto b = resolve(to);
-  if (!b) return false;
-  std::error_code ec;
-  if (!fs::exists(*a, ec)) {
+  std::string a, b;
+  if (!hostPath(from, a) || !hostPath(to, b)) return false;
+  struct stat st;
+  if (::stat(a.c_str(), &st) != 0) {
     error_ = FileError::NotFound;
     return false;
   }
-  if (!overwrite && fs::exists(*b, ec)) {  // DOS refuses to rename onto an existing name
+  if (!overwrite && ::stat(b.c_str(), &st) == 0) {  // DOS refuses to rename onto an existing name
     error_ = FileError::Access;
     return false;
   }
-  fs::rename(*a, *b, ec);  // atomic on one file system
-  error_ = ec ? FileError::Access : FileError::None;
-  return !ec;
+  const bool ok = ::rename(a.c_str(), b.c_str()) == 0;  // atomic on one file system
+  error_ = ok ? FileError::None : FileError::Access;
+  return ok;
 }
 
 bool DosFileSystem::rename(const std::string& from, const std::string& to) {

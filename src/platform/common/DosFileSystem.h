@@ -38,6 +38,8 @@ class DosFileSystem : public FileSystem {
 
  private:
   bool move(const std::string& from, const std::string& to, bool overwrite);
+  // resolve() as a plain string.
+  bool hostPath(const std::string& name, std::string& path);
   std::string findPart(const std::string& dir, const std::string& part);
   std::filesystem::path home_;
   bool keepNames_;
