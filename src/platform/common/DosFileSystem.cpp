@@ -23,19 +23,19 @@ namespace {
 // dot) or a way out of it (more): the name is refused. The test runs on
 // the cut parts, so that "...", ".. " or ". ." cannot pass for a name.
 // False when the name is refused.
-bool SplitName(const std::string& name, std::vector<std::string>& parts) {
+bool SplitName(std::string_view name, std::vector<std::string_view>& parts) {
   parts.clear();
-  std::string s = name;
-  std::replace(s.begin(), s.end(), '/', '\\');
-  if (s.rfind("\\\\", 0) == 0) return false;  // network name
-  if (s.find(':') != std::string::npos || s.find('\0') != std::string::npos) return false;
+  auto separator = [](char c) { return c == '\\' || c == '/'; };
+  if (name.size() >= 2 && separator(name[0]) && separator(name[1])) return false;  // network name
+  if (name.find(':') != std::string_view::npos || name.find('\0') != std::string_view::npos)
+    return false;
   std::size_t start = 0;
-  while (start <= s.size()) {
-    std::size_t end = s.find('\\', start);
-    if (end == std::string::npos) end = s.size();
-    std::string part = s.substr(start, end - start);
+  while (start <= name.size()) {
+    std::size_t end = start;
+    while (end < name.size() && !separator(name[end])) ++end;
+    std::string_view part = name.substr(start, end - start);
     const auto dots = std::count(part.begin(), part.end(), '.');
-    part.erase(part.find_last_not_of(". ") + 1);
+    part = part.substr(0, part.find_last_not_of(". ") + 1);
     if (part.empty() && dots > 1) return false;
     if (!part.empty()) parts.push_back(part);
     start = end + 1;
@@ -48,9 +48,7 @@ bool SplitName(const std::string& name, std::vector<std::string>& parts) {
 bool SameLetters(const char* name, const std::string& upper) {
   std::size_t i = 0;
   for (; name[i] != '\0'; ++i)
-    if (i == upper.size() ||
-        std::toupper(static_cast<unsigned char>(name[i])) != static_cast<unsigned char>(upper[i]))
-      return false;
+    if (i == upper.size() || AsciiUpperChar(name[i]) != upper[i]) return false;
   return i == upper.size();
 }
 
@@ -133,14 +131,15 @@ std::string DosFileSystem::findPart(const std::string& dir, const std::string& p
 }
 
 bool DosFileSystem::hostPath(const std::string& name, std::string& path) {
-  std::vector<std::string> parts;
-  if (!SplitName(name, parts)) {
+  if (!SplitName(name, parts_)) {
     error_ = FileError::BadName;
     return false;
   }
   if (keepNames_) names_.update();
-  path = home_.string();
-  for (const std::string& part : parts) {
+  path.reserve(home_.native().size() + name.size() + 1);
+  path = home_.native();
+  for (std::string_view view : parts_) {
+    const std::string part(view);
     std::string found = findPart(path, part);
     if (!path.empty() && path.back() != '/') path += '/';
     path += found;

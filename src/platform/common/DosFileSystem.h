@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "platform/common/FolderNames.h"
@@ -43,6 +45,7 @@ class DosFileSystem : public FileSystem {
   std::string findPart(const std::string& dir, const std::string& part);
   std::filesystem::path home_;
   bool keepNames_;
+  std::vector<std::string_view> parts_;  // of the name being looked up
   FolderNames names_;
   FileError error_ = FileError::None;
 };

@@ -7,10 +7,11 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "platform/common/AsciiUpper.h"
 
 namespace toka {
 namespace {
@@ -18,10 +19,6 @@ namespace {
 // Every change that adds or takes away a name, and the end of the folder.
 constexpr uint32_t kWatched =
     IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_ONLYDIR;
-
-unsigned char Upper(char c) {
-  return static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(c)));
-}
 
 // File systems on which every change is made by this machine and reported.
 // Network and user-space file systems (NFS, SMB, FUSE, 9p, ...) are not
@@ -48,14 +45,14 @@ bool ReportsEveryChange(long type) {
 
 std::size_t FolderNames::NoCaseHash::operator()(const std::string& s) const {
   std::size_t h = 14695981039346656037ull;
-  for (char c : s) h = (h ^ Upper(c)) * 1099511628211ull;
+  for (char c : s) h = (h ^ static_cast<unsigned char>(AsciiUpperChar(c))) * 1099511628211ull;
   return h;
 }
 
 bool FolderNames::NoCaseEqual::operator()(const std::string& a, const std::string& b) const {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (Upper(a[i]) != Upper(b[i])) return false;
+    if (AsciiUpperChar(a[i]) != AsciiUpperChar(b[i])) return false;
   return true;
 }
 
