@@ -117,7 +117,10 @@ void FolderNames::update() {
 // reported and taken in afterwards: the last report of a name decides.
 FolderNames::Folder* FolderNames::keep(const Key& key, const std::string& dir) {
   if (notes_ < 0) notes_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  if (notes_ < 0) return nullptr;
+  if (notes_ < 0) {  // no reports to be had (a limit reached): read it each time
+    unkept_.insert(key);
+    return nullptr;
+  }
   const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return nullptr;
   struct stat st;
