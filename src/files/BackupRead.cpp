@@ -132,22 +132,14 @@ void ReadLine(Reader& r, std::string_view line) {
   if (comma == std::string_view::npos) return;
   const std::string_view type = line.substr(0, comma);
   const std::string_view rest = line.substr(comma + 1);
-  if (type == "c")
-    ReadCentre(r.app, rest);
-  else if (type == "l")
-    ReadLatest(r, rest);
-  else if (type == "p")
-    ReadPList(r.app, rest);
-  else if (type == "a")
-    ReadAll(r, rest);
-  else if (type == "r" && r.load)
-    ReadTraffic(r, rest);
-  else if (type == "s" && r.load && r.ownBackup)
-    RestoreOutgoingLine(r.app, std::string(rest));
-  else if (type == "t" && r.load && r.ownBackup)
-    ReadIncoming(r.app, rest);
-  else if (type == "h" && r.load)
-    ReadHeard(r, rest);
+  if (type == "c") ReadCentre(r.app, rest);
+  else if (type == "l") ReadLatest(r, rest);
+  else if (type == "p") ReadPList(r.app, rest);
+  else if (type == "a") ReadAll(r, rest);
+  else if (type == "r" && r.load) ReadTraffic(r, rest);
+  else if (type == "s" && r.load && r.ownBackup) RestoreOutgoingLine(r.app, std::string(rest));
+  else if (type == "t" && r.load && r.ownBackup) ReadIncoming(r.app, rest);
+  else if (type == "h" && r.load) ReadHeard(r, rest);
 }
 
 void ClearForLoad(App& app) {
@@ -169,10 +161,8 @@ void ClearForLoad(App& app) {
 void ReadBackup(App& app, TextFile& file, bool append) {
   StationLists& l = app.lists;
   Reader r{app, !append || l.latestCount <= 0 || l.plistCount <= 0};
-  if (r.load)
-    ClearForLoad(app);
-  else
-    r.heardRow = l.latestCount;
+  if (r.load) ClearForLoad(app);
+  else r.heardRow = l.latestCount;
   r.allMax = std::max(kAllReloadMax, std::min(l.allCount, kAllSlots - 1));
   std::string line;
   while (file.readLine(line)) ReadLine(r, line);
