@@ -22,6 +22,7 @@ enum class Op {
   OutsideMove,  // another program: host path a renamed to b
   OutsideGone,  // another program: host path a removed (a folder with its files)
   OutsideDir,   // another program: the host folder a appears
+  OutsideLink,  // another program: the host link a to b appears (b need not exist)
   OutsideMany,  // another program: more files appear in folder a than the reports hold
 };
 
@@ -88,6 +89,9 @@ class Home {
       case Op::OutsideDir:
         fs::create_directories(host);
         break;
+      case Op::OutsideLink:
+        fs::create_symlink(s.b, host);
+        break;
       case Op::OutsideMany: {
         fs::create_directories(host);
         int limit = 16384;
@@ -146,6 +150,13 @@ TEST(FolderNames, FindTheSameNamesAsReadingTheFolder) {
         {Op::OutsideFile, "HSTS/TK1.HST"},
         {Op::Remove, "HSTS\\TK1.HST"},
         {Op::Write, "hsts\\TK1.HST"}}},
+      {"links, one of them broken, under names differing in case",
+       {{Op::Write, "HSTS\\TK1.HST"},
+        {Op::OutsideLink, "HSTS/tk1.hst", "nowhere.hst"},
+        {Op::Write, "hsts\\tk1.hst"},
+        {Op::OutsideLink, "HSTS/Tk2.hst", "TK1.HST"},
+        {Op::Write, "HSTS\\TK2.HST"},
+        {Op::Remove, "HSTS\\tk1.hst"}}},
       {"another program renames and removes files",
        {{Op::Write, "LOGS\\BL1.LOG"},
         {Op::OutsideMove, "LOGS/BL1.LOG", "LOGS/bl1.Log"},

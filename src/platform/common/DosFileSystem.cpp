@@ -52,11 +52,12 @@ bool SameLetters(const char* name, const std::string& upper) {
   return i == upper.size();
 }
 
-// The entry of dir whose name equals part whatever its case (exact match
-// first; among several, the lowest name), found by reading the folder.
+// The entry of dir whose name equals part whatever its case (an entry of
+// exactly that name first; among several, the lowest name), found by
+// reading the folder.
 std::string FindPart(const fs::path& dir, const std::string& part) {
   std::error_code ec;
-  if (fs::exists(dir / part, ec)) return part;
+  if (fs::exists(fs::symlink_status(dir / part, ec))) return part;  // a link too, even a broken one
   const std::string want = AsciiUpper(part);
   std::string found;
   if (DIR* d = opendir(dir.c_str())) {
