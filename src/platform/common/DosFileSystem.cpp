@@ -136,7 +136,6 @@ bool DosFileSystem::hostPath(const std::string& name, std::string& path) {
     error_ = FileError::BadName;
     return false;
   }
-  if (keepNames_) names_.update();
   path.reserve(home_.native().size() + name.size() + 1);
   path = home_.native();
   for (std::string_view view : parts_) {

@@ -162,6 +162,9 @@ FolderNames::Folder* FolderNames::folderAt(const std::string& dir) {
   struct stat st;
   if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
   const Key key(st.st_dev, st.st_ino);
+  // The reports are read after the folder was found: had a kept folder of
+  // the same device and inode gone before, its end is reported by now.
+  update();
   if (auto it = folders_.find(key); it != folders_.end()) return &it->second;
   if (unkept_.count(key)) return nullptr;
   return keep(key, dir);

@@ -31,10 +31,6 @@ class FolderNames {
   FolderNames(const FolderNames&) = delete;
   FolderNames& operator=(const FolderNames&) = delete;
 
-  // Takes in the changes reported since the last call. Call it once before
-  // the look-ups of a name.
-  void update();
-
   // The entry of folder dir (a host path) whose name equals part whatever
   // its case: part itself when there is one of exactly that name, else the
   // lowest of those that differ from it in case only, else empty. Nothing
@@ -60,6 +56,8 @@ class FolderNames {
     Names names;
   };
 
+  // Takes in the changes reported since the last call.
+  void update();
   Folder* folderAt(const std::string& dir);
   Folder* keep(const Key& key, const std::string& dir);
   void take(int watch, unsigned mask, const char* name);
