@@ -1,4 +1,6 @@
 // Whole-file writes that never leave a half-written file in place.
+#include <span>
+
 #include "control/App.h"
 #include "control/Control.h"
 #include "files/FileErrors.h"
@@ -15,20 +17,10 @@ std::string TempName(const std::string& name) {
   return (hasExt ? name.substr(0, dot) : name) + ".$$$";
 }
 
-// A record as one line of the file: a line end inside it (a packet heard
-// may carry a line feed) becomes a blank, so that it can neither end the
-// record early nor start another one when the file is read back.
-void OneLine(std::string& out, const std::string& line) {
-  out.assign(line);
-  for (char& c : out)
-    if (c == '\r' || c == '\n') c = ' ';
-  out.append("\r\n");
-}
-
-// Writes the lines of old (when given) and then the new lines to the
-// temporary name, and puts the result in the place of name.
-bool WriteThroughTemp(App& app, const std::string& name, TextFile* old,
-                      const std::vector<std::string>& lines) {
+// Writes the pieces of text to the temporary name, one write each (each
+// goes straight to the system), and puts the complete file in the place of
+// name.
+bool WriteThroughTemp(App& app, const std::string& name, std::span<const std::string_view> pieces) {
   FileSystem& fs = app.plat.files();
   const std::string temp = TempName(name);
   auto file = fs.open(temp, FileMode::Write);
@@ -37,18 +29,8 @@ bool WriteThroughTemp(App& app, const std::string& name, TextFile* old,
     return false;
   }
   bool ok = true;
-  // The old lines are copied as they stand, ended by a line end.
-  if (std::string kept; old && old->readRest(kept)) {
-    if (kept.back() != '\n' && kept.back() != '\r') kept.append("\r\n");
-    ok = file->write(kept);
-  }
-  std::string one;
-  for (const std::string& l : lines) {
-    OneLine(one, l);
-    ok = ok && file->write(one);
-  }
+  for (std::string_view piece : pieces) ok = ok && (piece.empty() || file->write(piece));
   ok = file->close() && ok;
-  if (old) old->close();
   if (ok) ok = fs.replace(temp, name);
   if (!ok) {
     fs.remove(temp);
@@ -59,20 +41,46 @@ bool WriteThroughTemp(App& app, const std::string& name, TextFile* old,
 
 }  // namespace
 
-bool WriteLinesAtomically(App& app, const std::string& name,
-                          const std::vector<std::string>& lines) {
-  return WriteThroughTemp(app, name, nullptr, lines);
+void AppendFileLine(std::string& text, std::string_view line) {
+  const std::size_t from = text.size();
+  text.append(line);
+  // A packet heard may carry a line end: it becomes a blank, so that it can
+  // neither end the record early nor start another one when read back.
+  if (line.find('\r') != std::string_view::npos || line.find('\n') != std::string_view::npos)
+    for (std::size_t i = from; i < text.size(); ++i)
+      if (text[i] == '\r' || text[i] == '\n') text[i] = ' ';
+  text.append("\r\n");
 }
 
-bool AddLinesAtomically(App& app, const std::string& name, const std::vector<std::string>& lines) {
+bool AddTextAtomically(App& app, const std::string& name, const std::string& text) {
   FileSystem& fs = app.plat.files();
   auto old = fs.open(name, FileMode::Read);
-  // A file that is there but cannot be read is left alone rather than lost.
-  if (!old && fs.lastError() != FileError::NotFound) {
-    ReportFileError(app, name, fs.lastError());
-    return false;
+  if (!old) {
+    // A file that is there but cannot be read is left alone rather than lost.
+    if (fs.lastError() != FileError::NotFound) {
+      ReportFileError(app, name, fs.lastError());
+      return false;
+    }
+    const std::string_view pieces[] = {text};
+    return WriteThroughTemp(app, name, pieces);
   }
-  return WriteThroughTemp(app, name, old.get(), lines);
+  // The old lines are kept as they stand, ended by a line end.
+  std::string kept;
+  old->readRest(kept);
+  old->close();
+  const bool ended = kept.empty() || kept.back() == '\n' || kept.back() == '\r';
+  const std::string_view pieces[] = {kept, ended ? "" : "\r\n", text};
+  return WriteThroughTemp(app, name, pieces);
+}
+
+bool WriteLinesAtomically(App& app, const std::string& name,
+                          const std::vector<std::string>& lines) {
+  // One write a line, as the file fills (a disk that fills midway fails
+  // the save, and the old file stays).
+  std::vector<std::string> fileLines(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) AppendFileLine(fileLines[i], lines[i]);
+  const std::vector<std::string_view> pieces(fileLines.begin(), fileLines.end());
+  return WriteThroughTemp(app, name, pieces);
 }
 
 }  // namespace toka

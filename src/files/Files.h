@@ -21,15 +21,19 @@ std::string PlaceInDir(std::string_view name, std::string_view dir);
 // ".BK" is added when there is no "." after the first character.
 std::string ReloadName(std::string_view answer, bool hf);
 
-// Writes the lines (each followed by CR LF, with any CR or LF inside it
-// turned into a blank) to a temporary name and puts the complete file in
-// the place of the old one. On failure the old file stays, the temporary
-// one is removed, and the error is raised with the file name (a missing
-// folder as the folder error). False on failure.
+// Appends a record as one line of a file: CR LF after it, and any CR or LF
+// inside it turned into a blank.
+void AppendFileLine(std::string& text, std::string_view line);
+// Writes the lines (each appended by AppendFileLine, one write a line) to a
+// temporary name and puts the complete file in the place of the old one. On
+// failure the old file stays, the temporary one is removed, and the error
+// is raised with the file name (a missing folder as the folder error).
+// False on failure.
 bool WriteLinesAtomically(App& app, const std::string& name, const std::vector<std::string>& lines);
-// The same, but the lines go after those of an existing file of that name
-// (two track histories or beacon logs written in the same minute).
-bool AddLinesAtomically(App& app, const std::string& name, const std::vector<std::string>& lines);
+// The same for text made of whole lines, written at once after the lines of
+// an existing file of that name (two track histories or beacon logs written
+// in the same minute).
+bool AddTextAtomically(App& app, const std::string& name, const std::string& text);
 
 // The lines of a backup file of the lists as they are now.
 std::vector<std::string> BackupLines(const App& app);

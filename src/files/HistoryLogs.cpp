@@ -21,15 +21,19 @@ void AppendToRow(App& app, int row, const std::string& text) {
   d.print(Left(text, 80 - end), false);
 }
 
-// Entries 1..count of a list without their trailing blanks.
+// Entries 1..count of a list without their trailing blanks, as file lines.
 template <class List>
-std::vector<std::string> Trimmed(const List& list, int count) {
-  std::vector<std::string> out;
-  for (int i = 1; i <= count; ++i) out.push_back(RTrim(list[static_cast<std::size_t>(i)]));
-  return out;
+std::string FileText(const List& list, int count) {
+  std::string text;
+  text.reserve(static_cast<std::size_t>(count) * (kTrackWidth + 2));
+  for (int i = 1; i <= count; ++i)
+    AppendFileLine(text, RTrimView(list[static_cast<std::size_t>(i)]));
+  return text;
 }
 
-void TrackHistory(App& app) {
+// refill false: the caller refills Track Memory itself (the Track Memory
+// rule does so whether or not the file could be written).
+void TrackHistory(App& app, bool refill) {
   StationLists& l = app.lists;
   if (l.trackCount <= 0) return;
   if (app.settings.autoLog || app.files.writeRequest) {
@@ -37,11 +41,13 @@ void TrackHistory(App& app) {
     AppendToRow(app, app.screen.textRows - 1, " | TRACK-HISTORY=" + name);
     app.files.writeRequest = false;
     const int n = std::min(l.trackCount, kTrackSlots - 1);
-    if (!AddLinesAtomically(app, PlaceInDir(name, "HSTS"), Trimmed(l.track, n))) return;
+    if (!AddTextAtomically(app, PlaceInDir(name, "HSTS"), FileText(l.track, n))) return;
   }
-  const int n = std::clamp(l.plistCount, 0, kTrackSlots - 1);
-  for (int i = 1; i <= n; ++i) StoreRecord(l.track[i], l.plist[i], kTrackWidth);
-  l.trackCount = n;
+  if (refill) {
+    const int n = std::clamp(l.plistCount, 0, kTrackSlots - 1);
+    for (int i = 1; i <= n; ++i) StoreRecord(l.track[i], l.plist[i], kTrackWidth);
+    l.trackCount = n;
+  }
   app.plat.sound().beep();
 }
 
@@ -54,7 +60,7 @@ void BeaconLog(App& app) {
     AppendToRow(app, app.screen.textRows - 1, " | BEACON-LOG=" + name);
     app.files.writeRequest = false;
     const int n = std::min(l.allCount, kAllSlots - 1);
-    if (!AddLinesAtomically(app, PlaceInDir(name, "LOGS"), Trimmed(l.all, n))) return;
+    if (!AddTextAtomically(app, PlaceInDir(name, "LOGS"), FileText(l.all, n))) return;
     l.beaconLogMarker = RTrim(l.all[std::max(n - 1, 0)]);
   }
   app.plat.sound().beep();
@@ -63,7 +69,7 @@ void BeaconLog(App& app) {
 }  // namespace
 
 void WriteTrackHistory(App& app) {
-  TrackHistory(app);
+  TrackHistory(app, false);
 }
 
 void WriteBeaconLog(App& app) {
@@ -74,7 +80,7 @@ void WriteBeaconLog(App& app) {
 // would write the next automatic file with the auto-log control off.
 void WriteTrackHistoryNow(App& app) {
   app.files.writeRequest = true;
-  TrackHistory(app);
+  TrackHistory(app, true);
   app.files.writeRequest = false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "control/App.h"
 #include "core/Text.h"
+#include "decode/MonitorLine.h"
 #include "files/Files.h"
 #include "support/Station.h"
 
@@ -46,6 +47,65 @@ TEST(TrackHistory, TheFileHoldsTrackMemoryAndTheRefillTakesTheShiftedPList) {
   ASSERT_EQ(l.trackCount, l.plistCount);
   EXPECT_EQ(Left(l.track[1], 10), CallField("ST23"));
   for (int i = 1; i <= l.plistCount; ++i) EXPECT_EQ(l.track[i], l.plist[i]) << i;
+}
+
+// A position heard when Track Memory is full: the file gets Track Memory as
+// it was, and Track Memory then holds the P-List copies and the new point.
+TEST(TrackHistory, AFullTrackMemoryIsWrittenAndRefilledWhenAPointComes) {
+  Station s("{Enter}");
+  s.WriteHome("\\HSTS\\.keep", "");
+  s.app.settings.autoLog = true;
+  StationLists& l = s.app.lists;
+  for (int i = 1; i <= 3; ++i) AddToPList(l, "ST" + std::to_string(i));
+  std::string want;
+  for (int i = 1; i <= kTrackFull; ++i) {
+    StoreRecord(l.track[i], "TRACK" + std::to_string(i), kTrackWidth);
+    want += "TRACK" + std::to_string(i) + "\r\n";
+  }
+  l.trackCount = kTrackFull;
+  DecodeLineAndPlot(s.app, "W5NEW>TOKA:!3000.00N/09000.00W-new one");
+  EXPECT_EQ(s.ReadHome("\\HSTS\\TK" + Left(l.receiptStamp, 6) + ".HST"), want);
+  ASSERT_EQ(l.plistCount, 4);
+  ASSERT_EQ(l.trackCount, 5);
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(l.track[i], l.plist[i]) << i;
+  EXPECT_EQ(l.track[5], l.plist[4]);
+  EXPECT_EQ(Left(l.track[5], 5), "W5NEW");
+}
+
+TEST(FileLines, ALineEndInsideARecordBecomesABlank) {
+  struct Case {
+    std::string line, want;
+  };
+  const Case cases[] = {
+      {"", "\r\n"},        {"W1ABC beacon", "W1ABC beacon\r\n"},
+      {"a\nb", "a b\r\n"}, {"a\rb\r\nc", "a b  c\r\n"},
+      {"\n", " \r\n"},     {"end\r", "end \r\n"},
+  };
+  for (const Case& c : cases) {
+    std::string text = "kept\r\n";
+    AppendFileLine(text, c.line);
+    EXPECT_EQ(text, "kept\r\n" + c.want) << c.line;
+  }
+}
+
+// The second history of a minute is written whole to the temporary name:
+// when that write fails, the first file of the minute stays as it was.
+TEST(TrackHistory, AFailedSecondWriteOfTheMinuteKeepsTheFirstFile) {
+  Station s("{Enter}");
+  s.WriteHome("\\HSTS\\.keep", "");
+  StationLists& l = s.app.lists;
+  StoreRecord(l.track[1], "TRACK1", kTrackWidth);
+  l.trackCount = 1;
+  WriteTrackHistoryNow(s.app);
+  const std::string name = "\\HSTS\\TK" + Left(l.receiptStamp, 6) + ".HST";
+  ASSERT_EQ(s.ReadHome(name), "TRACK1\r\n");
+  StoreRecord(l.track[1], "TRACK2", kTrackWidth);
+  l.trackCount = 1;
+  s.platform.failable().failWriteAfter = 0;
+  WriteTrackHistoryNow(s.app);
+  EXPECT_EQ(s.ReadHome(name), "TRACK1\r\n");
+  EXPECT_FALSE(s.HomeHas("\\HSTS\\TK" + Left(l.receiptStamp, 6) + ".$$$"));
+  EXPECT_NE(s.app.err.lastError, 0);
 }
 
 }  // namespace

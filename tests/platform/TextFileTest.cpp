@@ -37,6 +37,18 @@ TEST_F(TextFiles, ReadsTheRestAsItStands) {
   EXPECT_EQ(rest, "");
 }
 
+TEST_F(TextFiles, ReadsTheRestOfFilesOfAnySize) {
+  for (std::size_t size : {1u, 100u, 16383u, 16384u, 16385u, 40000u}) {
+    std::string body(size, 'x');
+    for (std::size_t i = 0; i < size; i += 7) body[i] = static_cast<char>('a' + i % 26);
+    auto f = withText("head\r\n" + body);
+    std::string line, rest;
+    ASSERT_TRUE(f->readLine(line));
+    ASSERT_TRUE(f->readRest(rest)) << size;
+    EXPECT_EQ(rest, body) << size;
+  }
+}
+
 TEST_F(TextFiles, CutsOverlongLinesAndGoesOn) {
   auto f = withText(std::string(StdTextFile::kMaxLine + 100, 'x') + "\nnext\n");
   std::string line;

@@ -1,6 +1,9 @@
 #include "platform/common/DosFileSystem.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -20,19 +23,19 @@ namespace {
 // dot) or a way out of it (more): the name is refused. The test runs on
 // the cut parts, so that "...", ".. " or ". ." cannot pass for a name.
 // False when the name is refused.
-bool SplitName(const std::string& name, std::vector<std::string>& parts) {
+bool SplitName(std::string_view name, std::vector<std::string_view>& parts) {
   parts.clear();
-  std::string s = name;
-  std::replace(s.begin(), s.end(), '/', '\\');
-  if (s.rfind("\\\\", 0) == 0) return false;  // network name
-  if (s.find(':') != std::string::npos || s.find('\0') != std::string::npos) return false;
+  auto separator = [](char c) { return c == '\\' || c == '/'; };
+  if (name.size() >= 2 && separator(name[0]) && separator(name[1])) return false;  // network name
+  if (name.find(':') != std::string_view::npos || name.find('\0') != std::string_view::npos)
+    return false;
   std::size_t start = 0;
-  while (start <= s.size()) {
-    std::size_t end = s.find('\\', start);
-    if (end == std::string::npos) end = s.size();
-    std::string part = s.substr(start, end - start);
+  while (start <= name.size()) {
+    std::size_t end = start;
+    while (end < name.size() && !separator(name[end])) ++end;
+    std::string_view part = name.substr(start, end - start);
     const auto dots = std::count(part.begin(), part.end(), '.');
-    part.erase(part.find_last_not_of(". ") + 1);
+    part = part.substr(0, part.find_last_not_of(". ") + 1);
     if (part.empty() && dots > 1) return false;
     if (!part.empty()) parts.push_back(part);
     start = end + 1;
@@ -45,18 +48,16 @@ bool SplitName(const std::string& name, std::vector<std::string>& parts) {
 bool SameLetters(const char* name, const std::string& upper) {
   std::size_t i = 0;
   for (; name[i] != '\0'; ++i)
-    if (i == upper.size() ||
-        std::toupper(static_cast<unsigned char>(name[i])) != static_cast<unsigned char>(upper[i]))
-      return false;
+    if (i == upper.size() || AsciiUpperChar(name[i]) != upper[i]) return false;
   return i == upper.size();
 }
 
-// The entry of dir whose name equals part whatever its case (exact match
-// first; among several, the lowest name). Read with the plain directory
-// calls: folders of histories and logs grow to thousands of names.
+// The entry of dir whose name equals part whatever its case (an entry of
+// exactly that name first; among several, the lowest name), found by
+// reading the folder.
 std::string FindPart(const fs::path& dir, const std::string& part) {
   std::error_code ec;
-  if (fs::exists(dir / part, ec)) return part;
+  if (fs::exists(fs::symlink_status(dir / part, ec))) return part;  // a link too, even a broken one
   const std::string want = AsciiUpper(part);
   std::string found;
   if (DIR* d = opendir(dir.c_str())) {
@@ -70,16 +71,27 @@ std::string FindPart(const fs::path& dir, const std::string& part) {
   return found.empty() ? part : found;
 }
 
+// Files are not handed on to the programs the shell runs ("e").
 const char* ModeText(FileMode mode) {
   switch (mode) {
     case FileMode::Read:
-      return "rb";
+      return "rbe";
     case FileMode::Write:
-      return "wb";
+      return "wbe";
     case FileMode::Append:
-      return "ab";
+      return "abe";
   }
-  return "rb";
+  return "rbe";
+}
+
+// Why a file could not be opened: its folder is missing, a file to read is
+// missing or not a plain file, or the system refused.
+FileError WhyNotOpened(const std::string& path, FileMode mode) {
+  std::error_code ec;
+  if (!fs::is_directory(fs::path(path).parent_path(), ec)) return FileError::PathNotFound;
+  if (mode == FileMode::Read && !fs::is_regular_file(path, ec))
+    return fs::exists(path, ec) ? FileError::Access : FileError::NotFound;
+  return FileError::Access;
 }
 
 }  // namespace
@@ -109,34 +121,61 @@ bool WildcardMatch(const std::string& pattern, const std::string& name) {
   return p == pattern.size();
 }
 
-DosFileSystem::DosFileSystem(fs::path home) : home_(std::move(home)) {}
+DosFileSystem::DosFileSystem(fs::path home, bool keepNames)
+    : home_(std::move(home)), keepNames_(keepNames) {}
+
+std::string DosFileSystem::findPart(const std::string& dir, const std::string& part) {
+  if (keepNames_)
+    if (std::optional<std::string> kept = names_.find(dir, part))
+      return kept->empty() ? part : *kept;
+  return FindPart(dir, part);
+}
+
+bool DosFileSystem::hostPath(const std::string& name, std::string& path) {
+  if (!SplitName(name, parts_)) {
+    error_ = FileError::BadName;
+    return false;
+  }
+  path.reserve(home_.native().size() + name.size() + 1);
+  path = home_.native();
+  for (std::string_view view : parts_) {
+    const std::string part(view);
+    std::string found = findPart(path, part);
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += found;
+  }
+  return true;
+}
 
 std::optional<fs::path> DosFileSystem::resolve(const std::string& name) {
-  std::vector<std::string> parts;
-  if (!SplitName(name, parts)) {
-    error_ = FileError::BadName;
-    return std::nullopt;
-  }
-  fs::path p = home_;
-  for (const std::string& part : parts) p /= FindPart(p, part);
-  return p;
+  std::string path;
+  if (!hostPath(name, path)) return std::nullopt;
+  return fs::path(std::move(path));
+}
+
+bool DosFileSystem::keepsNames(const std::string& folder) {
+  if (!keepNames_) return false;
+  std::string dir = home_.string();
+  if (!folder.empty() && !hostPath(folder, dir)) return false;
+  return names_.keeps(dir);
 }
 
 std::unique_ptr<TextFile> DosFileSystem::open(const std::string& name, FileMode mode) {
-  auto path = resolve(name);
-  if (!path) return nullptr;
-  std::error_code ec;
-  if (!fs::is_directory(path->parent_path(), ec)) {
-    error_ = FileError::PathNotFound;
-    return nullptr;
+  std::string path;
+  if (!hostPath(name, path)) return nullptr;
+  std::FILE* f = nullptr;
+  if (mode == FileMode::Read) {
+    // Opened without waiting (a pipe or device under a file's name is
+    // refused, not waited on) and taken only when it is a plain file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st;
+    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) f = fdopen(fd, "rb");
+    if (!f && fd >= 0) ::close(fd);
+  } else {
+    f = std::fopen(path.c_str(), ModeText(mode));
   }
-  if (mode == FileMode::Read && !fs::is_regular_file(*path, ec)) {
-    error_ = fs::exists(*path, ec) ? FileError::Access : FileError::NotFound;
-    return nullptr;
-  }
-  std::FILE* f = std::fopen(path->c_str(), ModeText(mode));
   if (!f) {
-    error_ = FileError::Access;
+    error_ = WhyNotOpened(path, mode);
     return nullptr;
   }
   error_ = FileError::None;
@@ -144,44 +183,42 @@ std::unique_ptr<TextFile> DosFileSystem::open(const std::string& name, FileMode 
 }
 
 bool DosFileSystem::exists(const std::string& name) {
-  auto path = resolve(name);
-  if (!path) return false;
-  std::error_code ec;
-  bool there = fs::exists(*path, ec);
+  std::string path;
+  if (!hostPath(name, path)) return false;
+  struct stat st;
+  const bool there = ::stat(path.c_str(), &st) == 0;
   error_ = there ? FileError::None : FileError::NotFound;
   return there;
 }
 
 bool DosFileSystem::remove(const std::string& name) {
-  auto path = resolve(name);
-  if (!path) return false;
-  std::error_code ec;
-  if (!fs::is_regular_file(*path, ec)) {
+  std::string path;
+  if (!hostPath(name, path)) return false;
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
     error_ = FileError::NotFound;
     return false;
   }
-  bool ok = fs::remove(*path, ec);
+  const bool ok = ::unlink(path.c_str()) == 0;
   error_ = ok ? FileError::None : FileError::Access;
   return ok;
 }
 
 bool DosFileSystem::move(const std::string& from, const std::string& to, bool overwrite) {
-  auto a = resolve(from);
-  if (!a) return false;
-  auto b = resolve(to);
-  if (!b) return false;
-  std::error_code ec;
-  if (!fs::exists(*a, ec)) {
+  std::string a, b;
+  if (!hostPath(from, a) || !hostPath(to, b)) return false;
+  struct stat st;
+  if (::stat(a.c_str(), &st) != 0) {
     error_ = FileError::NotFound;
     return false;
   }
-  if (!overwrite && fs::exists(*b, ec)) {  // DOS refuses to rename onto an existing name
+  if (!overwrite && ::stat(b.c_str(), &st) == 0) {  // DOS refuses to rename onto an existing name
     error_ = FileError::Access;
     return false;
   }
-  fs::rename(*a, *b, ec);  // atomic on one file system
-  error_ = ec ? FileError::Access : FileError::None;
-  return !ec;
+  const bool ok = ::rename(a.c_str(), b.c_str()) == 0;  // atomic on one file system
+  error_ = ok ? FileError::None : FileError::Access;
+  return ok;
 }
 
 bool DosFileSystem::rename(const std::string& from, const std::string& to) {

@@ -5,14 +5,19 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/Platform.h"
+#include "platform/common/FolderNames.h"
 
 namespace toka {
 
 class DosFileSystem : public FileSystem {
  public:
-  explicit DosFileSystem(std::filesystem::path home);
+  // keepNames false: every look-up of a name new to a folder reads the
+  // folder (the plain way, which the kept names are tested against).
+  explicit DosFileSystem(std::filesystem::path home, bool keepNames = true);
 
   std::unique_ptr<TextFile> open(const std::string& name, FileMode mode) override;
   bool exists(const std::string& name) override;
@@ -29,9 +34,19 @@ class DosFileSystem : public FileSystem {
   // the name is refused.
   std::optional<std::filesystem::path> resolve(const std::string& name);
 
+  // Whether the names of a folder (a DOS name, "" for the home) are kept
+  // rather than read at each look-up (for tests).
+  bool keepsNames(const std::string& folder);
+
  private:
   bool move(const std::string& from, const std::string& to, bool overwrite);
+  // resolve() as a plain string.
+  bool hostPath(const std::string& name, std::string& path);
+  std::string findPart(const std::string& dir, const std::string& part);
   std::filesystem::path home_;
+  bool keepNames_;
+  std::vector<std::string_view> parts_;  // of the name being looked up
+  FolderNames names_;
   FileError error_ = FileError::None;
 };
 

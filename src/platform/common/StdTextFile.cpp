@@ -1,5 +1,7 @@
 #include "platform/common/StdTextFile.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 namespace toka {
@@ -47,8 +49,21 @@ bool StdTextFile::readLine(std::string& line) {
 bool StdTextFile::readRest(std::string& text) {
   text.clear();
   if (!file_ || mode_ != FileMode::Read) return false;
-  char block[16 * 1024];
-  for (std::size_t n; (n = std::fread(block, 1, sizeof block, file_)) > 0;) text.append(block, n);
+  // Read straight into the text (for a file read whole, into room for all
+  // of it at once).
+  std::size_t room = 16 * 1024;
+  struct stat st;
+  if (fstat(fileno(file_), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+    room = static_cast<std::size_t>(st.st_size) + 1;
+  for (std::size_t have = 0;;) {
+    text.resize(have + room);
+    const std::size_t n = std::fread(text.data() + have, 1, room, file_);
+    have += n;
+    if (n < room) {
+      text.resize(have);
+      break;
+    }
+  }
   return !text.empty();
 }
 
