@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -83,21 +84,69 @@ struct Framebuffer::Impl {
     return mono() && v ? 15 : v;
   }
   Surface surface() { return {pixels[active].data(), width, height}; }
+  // Columns 0..79 as the two words of a row of pendingCells.
+  struct Columns {
+    std::uint64_t low = 0, high = 0;
+  };
+  // Columns column0..column1, both in 0..79.
+  static Columns columnRange(int column0, int column1) {
+    return {column0 < 64 ? BitRange(column0, std::min(column1, 63)) : 0,
+            column1 >= 64 ? BitRange(std::max(column0, 64) - 64, column1 - 64) : 0};
+  }
+  // A rectangle of a page cut to it, corners in order, with the text rows
+  // holding pending cells among the columns it reaches.
+  struct CellSpan {
+    long long x1, y1, x2, y2;
+    Columns columns;
+    std::uint64_t rows;
+  };
+  // Finds the span of a rectangle (corners in any order); false when no
+  // cell it reaches is pending. Inline, as most graphics find none.
+  bool pendingUnder(int page, long long x1, long long y1, long long x2, long long y2,
+                    CellSpan& span) const {
+    if (!pendingRows[page]) return false;
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    x1 = std::max(x1, 0LL), y1 = std::max(y1, 0LL);
+    x2 = std::min(x2, width - 1LL), y2 = std::min(y2, height - 1LL);
+    if (x1 > x2 || y1 > y2) return false;
+    const int r0 = textRowOf[y1], r1 = std::min<int>(textRowOf[y2], rows - 1);
+    if (r0 > r1) return false;
+    std::uint64_t todo = pendingRows[page] & BitRange(r0, r1);
+    if (!todo) return false;
+    const Columns columns = columnRange(static_cast<int>(x1 >> 3), static_cast<int>(x2 >> 3));
+    const std::uint64_t* words = pendingCells[page].data();
+    std::uint64_t hit = 0;
+    for (; todo; todo &= todo - 1) {
+      const int r = std::countr_zero(todo);
+      if ((words[2 * r] & columns.low) | (words[2 * r + 1] & columns.high)) hit |= 1ull << r;
+    }
+    span = {x1, y1, x2, y2, columns, hit};
+    return hit != 0;
+  }
   // The pixels of the active page in [x1,x2] x [y1,y2] (any order, clipped)
   // are about to be read or drawn over: rasterise the text pending there.
   void settle(long long x1, long long y1, long long x2, long long y2) {
-    if (pendingRows[active]) settleRect(active, x1, y1, x2, y2);
+    CellSpan span;
+    if (pendingUnder(active, x1, y1, x2, y2, span)) settleSpan(active, span);
   }
   void settlePage(int page) {
-    if (pendingRows[page]) settleRect(page, 0, 0, width - 1, height - 1);
+    CellSpan span;
+    if (pendingUnder(page, 0, 0, width - 1, height - 1, span)) settleSpan(page, span);
   }
   // Every pixel of the rectangle of the active page is about to be
   // overwritten: glyph rows wholly inside are dropped, the others settled.
   void cover(long long x1, long long y1, long long x2, long long y2) {
-    if (pendingRows[active]) coverRect(x1, y1, x2, y2);
+    CellSpan span;
+    if (pendingUnder(active, x1, y1, x2, y2, span)) coverSpan(span);
   }
   // RasterLine is about to draw this line on the active page.
-  void settleLine(long long x1, long long y1, long long x2, long long y2, std::uint16_t pattern);
+  void settleLine(long long x1, long long y1, long long x2, long long y2, std::uint16_t pattern) {
+    CellSpan span;
+    if (pendingUnder(active, x1, y1, x2, y2, span)) settleLineSpan(x1, y1, x2, y2, pattern, span);
+  }
+  void settleLineSpan(long long x1, long long y1, long long x2, long long y2, std::uint16_t pattern,
+                      const CellSpan& span);
   // settleLine, then the line.
   void drawLine(long long x1, long long y1, long long x2, long long y2, std::uint8_t colour,
                 std::uint16_t pattern) {
@@ -118,23 +167,16 @@ struct Framebuffer::Impl {
   void storeCells(int row, int column, std::string_view text);
   // Draws the given glyph rows of a cell.
   void rasterCell(int page, int row0, int column0, unsigned glyphRows);
-  // Columns 0..79 as the two words of a row of pendingCells.
-  struct Columns {
-    std::uint64_t low = 0, high = 0;
-  };
-  // Columns column0..column1, both in 0..79.
-  static Columns columnRange(int column0, int column1) {
-    return {column0 < 64 ? BitRange(column0, std::min(column1, 63)) : 0,
-            column1 >= 64 ? BitRange(std::max(column0, 64) - 64, column1 - 64) : 0};
-  }
   // The pending glyph rows of these cells of a text row are rasterised (all
   // of them: a cell touched once is often touched again, and one whole cell
   // is cheaper than its rows one by one).
   void settleCells(int page, int row0, Columns columns);
   // The same glyph rows of the cells column0..column1 are dropped.
   void dropCells(int page, int row0, int column0, int column1, unsigned glyphRows);
-  void settleRect(int page, long long x1, long long y1, long long x2, long long y2);
-  void coverRect(long long x1, long long y1, long long x2, long long y2);
+  // The pending cells of a span are rasterised.
+  void settleSpan(int page, const CellSpan& span);
+  // cover() on the active page once its span is found.
+  void coverSpan(const CellSpan& span);
   void clearPending(int page);
   void newLine();
   void scroll();
