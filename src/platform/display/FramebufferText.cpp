@@ -27,21 +27,32 @@ const RowMasks kRowMasks;
 
 constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
 
+// Sets n words to value, 16 at a time with the last 16 overlapping where
+// n is not a multiple: a row of cells in a few stores.
+void FillWords(std::uint16_t* p, int n, std::uint16_t value) {
+  const std::uint64_t four = value * 0x0001000100010001ull;
+  const std::uint64_t sixteen[4] = {four, four, four, four};
+  if (n >= 16) {
+    for (int i = n - 16; i > 0; i -= 16, p += 16) std::memcpy(p, sixteen, 32);
+    std::memcpy(p + (n & 15 ? (n & 15) - 16 : 0), sixteen, 32);
+    return;
+  }
+  for (; n > 0; --n) *p++ = value;
+}
+
 }  // namespace
 
 void Framebuffer::Impl::storeCells(int row, int column, std::string_view text) {
   const int r0 = row - 1, c0 = column - 1, n = static_cast<int>(text.size());
   const std::size_t i = static_cast<std::size_t>(r0) * kColumns + c0;
   std::memcpy(cells[active].data() + i, text.data(), text.size());
-  std::fill_n(cellColours[active].begin() + static_cast<std::ptrdiff_t>(i), n,
-              cellColour(foreground, background));
+  FillWords(cellColours[active].data() + i, n, cellColour(foreground, background));
   const unsigned allRows = (1u << glyphHeight) - 1;
   if (!options.deferText) {
     for (int c = c0; c < c0 + n; ++c) rasterCell(active, r0, c, allRows);
     return;
   }
-  std::fill_n(pendingGlyphRows[active].begin() + static_cast<std::ptrdiff_t>(i), n,
-              static_cast<std::uint16_t>(allRows));
+  FillWords(pendingGlyphRows[active].data() + i, n, static_cast<std::uint16_t>(allRows));
   for (int w = 0; w < 2; ++w) {
     const int lo = std::max(c0 - 64 * w, 0), hi = std::min(c0 + n - 1 - 64 * w, 63);
     if (lo <= hi) pendingCells[active][2 * r0 + w] |= BitRange(lo, hi);
@@ -56,21 +67,27 @@ void Framebuffer::Impl::rasterCell(int page, int row0, int column0, unsigned gly
   const ConsoleFont& font = glyphHeight == 14 ? font14 : font8;
   const std::uint64_t flip = font.loaded ? ((colours ^ colours >> 8) & 0xFF) * kEveryByte : 0;
   const std::uint8_t* bits = font.glyph(cells[page][i]);
-  std::uint8_t* cell =
-      pixels[page].data() + static_cast<std::size_t>(row0) * glyphHeight * width + column0 * 8;
+  // A copy of the width, which the stores of pixels would otherwise make
+  // the compiler fetch again for every row.
+  const std::ptrdiff_t w = width;
+  std::uint8_t* cell = pixels[page].data() + row0 * glyphHeight * w + column0 * 8;
   auto draw = [&](int r, std::uint8_t* line) {
     const std::uint64_t v = back ^ (kRowMasks.mask[bits[r]] & flip);
     std::memcpy(line, &v, 8);
   };
   // A whole cell of a known height: the loop is unrolled.
   auto whole = [&]<int kHeight>() {
-    for (int r = 0; r < kHeight; ++r) draw(r, cell + static_cast<std::ptrdiff_t>(r) * width);
+    for (int r = 0; r < kHeight; ++r) draw(r, cell + r * w);
   };
   if (glyphRows == (1u << glyphHeight) - 1)
     return glyphHeight == 14 ? whole.template operator()<14>() : whole.template operator()<8>();
-  for (; glyphRows; glyphRows &= glyphRows - 1) {
-    const int r = std::countr_zero(glyphRows);
-    draw(r, cell + static_cast<std::ptrdiff_t>(r) * width);
+  // The rows left are mostly one run (a cell with its top and bottom rows
+  // drawn over by a frame), drawn run by run.
+  while (glyphRows) {
+    const int first = std::countr_zero(glyphRows), n = std::countr_zero(~(glyphRows >> first));
+    std::uint8_t* line = cell + first * w;
+    for (int r = first; r < first + n; ++r, line += w) draw(r, line);
+    glyphRows &= ~(((1u << n) - 1) << first);
   }
 }
 
