@@ -75,6 +75,17 @@ void Framebuffer::box(int x1, int y1, int x2, int y2, int colour, bool filled) {
     d.cover(x1, y1, x2, y2);
     Surface s = d.surface();
     RasterFillRect(s, x1, y1, x2, y2, c);
+  } else if (d.onPage(x1, y1, x2, y2)) {
+    // As below, with no clipping.
+    d.settleLineOnPage(x1, y1, x2, y1, 0xFFFF);
+    d.settleLineOnPage(x2, y2, x1, y2, 0xFFFF);
+    d.settleLineOnPage(x2, y1, x2, y2, 0xFFFF);
+    d.settleLineOnPage(x1, y2, x1, y1, 0xFFFF);
+    Surface s = d.surface();
+    RasterLineOnPage(s, x1, y1, x2, y1, c, 0xFFFF);
+    RasterLineOnPage(s, x2, y1, x2, y2, c, 0xFFFF);
+    RasterLineOnPage(s, x2, y2, x1, y2, c, 0xFFFF);
+    RasterLineOnPage(s, x1, y2, x1, y1, c, 0xFFFF);
   } else {
     // The edges are of one colour, so the text under all four may be
     // settled before any is drawn; the top and bottom ones first, so that

@@ -110,9 +110,14 @@ struct Framebuffer::Impl {
     x1 = std::max(x1, 0LL), y1 = std::max(y1, 0LL);
     x2 = std::min(x2, width - 1LL), y2 = std::min(y2, height - 1LL);
     if (x1 > x2 || y1 > y2) return false;
-    const int r0 = textRowOf[y1], r1 = std::min<int>(textRowOf[y2], rows - 1);
-    if (r0 > r1) return false;
-    std::uint64_t todo = pendingRows[page] & BitRange(r0, r1);
+    return pendingIn(page, x1, y1, x2, y2, span);
+  }
+  // pendingUnder for a rectangle on the page, corners in order.
+  bool pendingIn(int page, long long x1, long long y1, long long x2, long long y2,
+                 CellSpan& span) const {
+    // No rows when the first is past the last.
+    std::uint64_t todo =
+        pendingRows[page] & BitRange(textRowOf[y1], std::min<int>(textRowOf[y2], rows - 1));
     if (!todo) return false;
     const Columns columns = columnRange(static_cast<int>(x1 >> 3), static_cast<int>(x2 >> 3));
     const std::uint64_t* words = pendingCells[page].data();
@@ -123,6 +128,13 @@ struct Framebuffer::Impl {
     }
     span = {x1, y1, x2, y2, columns, hit};
     return hit != 0;
+  }
+  // Both ends on the page. Unsigned, a coordinate below 0 is beyond it too.
+  bool onPage(long long x1, long long y1, long long x2, long long y2) const {
+    const auto w = static_cast<unsigned long long>(width);
+    const auto h = static_cast<unsigned long long>(height);
+    return static_cast<unsigned long long>(x1) < w && static_cast<unsigned long long>(x2) < w &&
+           static_cast<unsigned long long>(y1) < h && static_cast<unsigned long long>(y2) < h;
   }
   // The pixels of the active page in [x1,x2] x [y1,y2] (any order, clipped)
   // are about to be read or drawn over: rasterise the text pending there.
@@ -145,14 +157,27 @@ struct Framebuffer::Impl {
     CellSpan span;
     if (pendingUnder(active, x1, y1, x2, y2, span)) settleLineSpan(x1, y1, x2, y2, pattern, span);
   }
+  // settleLine for a line with both ends on the page.
+  void settleLineOnPage(long long x1, long long y1, long long x2, long long y2,
+                        std::uint16_t pattern) {
+    CellSpan span;
+    if (pendingRows[active] && pendingIn(active, std::min(x1, x2), std::min(y1, y2),
+                                         std::max(x1, x2), std::max(y1, y2), span))
+      settleLineSpan(x1, y1, x2, y2, pattern, span);
+  }
   void settleLineSpan(long long x1, long long y1, long long x2, long long y2, std::uint16_t pattern,
                       const CellSpan& span);
-  // settleLine, then the line.
+  // settleLine, then the line; a line on the page needs no clipping.
   void drawLine(long long x1, long long y1, long long x2, long long y2, std::uint8_t colour,
                 std::uint16_t pattern) {
-    settleLine(x1, y1, x2, y2, pattern);
     Surface s = surface();
-    RasterLine(s, x1, y1, x2, y2, colour, pattern);
+    if (!onPage(x1, y1, x2, y2)) {
+      settleLine(x1, y1, x2, y2, pattern);
+      return RasterLine(s, x1, y1, x2, y2, colour, pattern);
+    }
+    settleLineOnPage(x1, y1, x2, y2, pattern);
+    RasterLineOnPage(s, static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
+                     static_cast<int>(y2), colour, pattern);
   }
   // Drawing on the shown page changes the picture.
   void touched() {

@@ -25,6 +25,10 @@ struct Surface {
 void RasterLine(Surface& s, long long x1, long long y1, long long x2, long long y2,
                 std::uint8_t colour, std::uint16_t pattern);
 
+// RasterLine for a line with both ends on the surface.
+void RasterLineOnPage(Surface& s, int x1, int y1, int x2, int y2, std::uint8_t colour,
+                      std::uint16_t pattern);
+
 // Sets n bytes to value. Whole pages are cleared with this rather than
 // memset, whose string-store form instruction counters (callgrind) count
 // byte by byte; this is as fast and counts one per 64 bytes.
