@@ -3,6 +3,7 @@
 // a small shape's curve offsets are worked out once and kept, and around a
 // whole-pixel centre so are the pixels it sets.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -111,6 +112,10 @@ constexpr double kKeptCentre = 1e6;
 struct KeptPixels {
   std::vector<std::int16_t> xs, ys;
   int left = 0, top = 0, right = 0, bottom = 0;
+  // Each pixel as an offset in a surface of this width, worked out on the
+  // first draw on such a surface.
+  std::vector<std::int32_t> offsets;
+  int offsetsWidth = -1;
 };
 
 // One axis of a shape's points for centres between pixels. Point k's pixel
@@ -247,13 +252,25 @@ KeptOutline TraceAroundOrigin(const Ellipse& shape) {
 KeptOutline* Kept(const Ellipse& e) {
   if (e.rx > kKeptRadius || e.ry > kKeptRadius) return nullptr;
   thread_local std::unordered_map<ShapeKey, KeptOutline, ShapeHash> kept;
+  // The last few shapes found, looked at before the map: a picture draws
+  // the same two or three over and over.
+  struct Recent {
+    ShapeKey key;
+    KeptOutline* outline;
+  };
+  thread_local std::array<Recent, 4> recent{};
+  thread_local std::size_t next = 0;
   const ShapeKey key{std::bit_cast<std::uint64_t>(e.rx), std::bit_cast<std::uint64_t>(e.ry),
                      std::bit_cast<std::uint64_t>(e.start), std::bit_cast<std::uint64_t>(e.sweep)};
+  for (const Recent& r : recent)
+    if (r.outline && r.key == key) return r.outline;
   auto it = kept.find(key);
   if (it == kept.end()) {
-    if (kept.size() >= kKeptShapes) kept.clear();
+    if (kept.size() >= kKeptShapes) kept.clear(), recent = {};
     it = kept.emplace(key, TraceAroundOrigin(e)).first;
   }
+  recent[next] = {key, &it->second};
+  next = (next + 1) % recent.size();
   return &it->second;
 }
 
@@ -266,7 +283,7 @@ bool PixelsHold(const KeptOutline& o, const Ellipse& e) {
 // The pixels around (0, 0) of the shape for a centre between pixels with
 // fractions fx, fy, kept on first use; null when the centre is so near a cut
 // (or the shape has so many spans) that they are traced afresh.
-const KeptPixels* PixelsBetween(KeptOutline& o, const Ellipse& shape, double fx, double fy) {
+KeptPixels* PixelsBetween(KeptOutline& o, const Ellipse& shape, double fx, double fy) {
   const int i = o.stepsX.span(fx), j = o.stepsY.span(fy);
   if (i < 0 || j < 0) return nullptr;
   const std::size_t columns = o.stepsY.cuts.size() + 1;
@@ -285,11 +302,16 @@ const KeptPixels* PixelsBetween(KeptOutline& o, const Ellipse& shape, double fx,
   return &o.between[index - 1];
 }
 
-void DrawKept(Surface& s, const KeptPixels& o, long long cx, long long cy, std::uint8_t colour) {
+void DrawKept(Surface& s, KeptPixels& o, long long cx, long long cy, std::uint8_t colour) {
   const std::size_t n = o.xs.size();
   if (s.inside(cx + o.left, cy + o.top) && s.inside(cx + o.right, cy + o.bottom)) {
+    if (o.offsetsWidth != s.width) {
+      o.offsets.resize(n);
+      for (std::size_t i = 0; i < n; ++i) o.offsets[i] = o.ys[i] * s.width + o.xs[i];
+      o.offsetsWidth = s.width;
+    }
     std::uint8_t* centre = s.pixels + cy * s.width + cx;
-    for (std::size_t i = 0; i < n; ++i) centre[o.ys[i] * s.width + o.xs[i]] = colour;
+    for (const std::int32_t offset : o.offsets) centre[offset] = colour;
     return;
   }
   for (std::size_t i = 0; i < n; ++i) {
@@ -329,7 +351,7 @@ void RasterEllipse(Surface& s, const Ellipse& e, std::uint8_t colour) {
   if (std::fabs(e.cx) <= kKeptCentre && std::fabs(e.cy) <= kKeptCentre) {
     const double wholeX = std::floor(e.cx), wholeY = std::floor(e.cy);
     const double fx = e.cx - wholeX, fy = e.cy - wholeY;
-    if (const KeptPixels* p = PixelsBetween(*o, e, fx, fy)) {
+    if (KeptPixels* p = PixelsBetween(*o, e, fx, fy)) {
       const auto ix = static_cast<long long>(wholeX), iy = static_cast<long long>(wholeY);
       auto point = [&](long long k, long long& x, long long& y) {
         x = ix + o->stepsX.whole[k] + (fx >= o->stepsX.cut[k]);

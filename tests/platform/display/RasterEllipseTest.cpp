@@ -114,6 +114,21 @@ TEST(RasterEllipse, CentresBetweenPixelsGiveTheTracedPixels) {
   EXPECT_GT(draws, 5000);
 }
 
+// What is kept of a shape serves surfaces of any width, one after another.
+TEST(RasterEllipse, KeptOutlinesServeSurfacesOfEveryWidth) {
+  const int widths[] = {200, 640, 200, 33, 640};
+  for (int width : widths)
+    for (double cx : {16.0, 16.4}) {
+      std::vector<std::uint8_t> kept(static_cast<std::size_t>(width) * 40, 0), traced = kept;
+      Surface a{kept.data(), width, 40}, b{traced.data(), width, 40};
+      Ellipse e;
+      e.cx = cx, e.cy = 20, e.rx = 6, e.ry = 6 * 0.75, e.sweep = kTwoPi;
+      RasterEllipse(a, e, 3);
+      RasterEllipseTraced(b, e, 3);
+      ASSERT_EQ(kept, traced) << "width " << width << " centre " << cx;
+    }
+}
+
 // Drawing over a picture changes only the outline's pixels.
 TEST(RasterEllipse, KeptOutlineLeavesOtherPixelsAlone) {
   Page kept, traced;
