@@ -75,6 +75,11 @@ struct Framebuffer::Impl {
   bool wrapPending = false;
   ConsoleFont font14;
   ConsoleFont font8;
+  // Each glyph row of the fonts as 8 pixel masks, 0xFF where the pixel is
+  // set, leftmost pixel first in memory; glyph g's rows from g * height.
+  // All clear for a font not loaded.
+  std::vector<std::uint64_t> masks14, masks8;
+  void expandFonts();
   std::uint64_t revision = 0;
 
   bool mono() const { return mode == VideoMode::Mono640x200; }
@@ -126,8 +131,9 @@ struct Framebuffer::Impl {
       const int r = std::countr_zero(todo);
       if ((words[2 * r] & columns.low) | (words[2 * r + 1] & columns.high)) hit |= 1ull << r;
     }
+    if (!hit) return false;
     span = {x1, y1, x2, y2, columns, hit};
-    return hit != 0;
+    return true;
   }
   // Both ends on the page. Unsigned, a coordinate below 0 is beyond it too.
   bool onPage(long long x1, long long y1, long long x2, long long y2) const {

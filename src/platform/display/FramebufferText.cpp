@@ -60,19 +60,31 @@ void Framebuffer::Impl::storeCells(int row, int column, std::string_view text) {
   pendingRows[active] |= 1ull << r0;
 }
 
+void Framebuffer::Impl::expandFonts() {
+  auto expand = [](const ConsoleFont& font, int height, std::vector<std::uint64_t>& masks) {
+    masks.assign(static_cast<std::size_t>(256) * height, 0);
+    if (!font.loaded) return;
+    for (int g = 0; g < 256; ++g)
+      for (int r = 0; r < height; ++r)
+        masks[static_cast<std::size_t>(g) * height + r] = kRowMasks.mask[font.rows[g][r]];
+  };
+  expand(font14, 14, masks14);
+  expand(font8, 8, masks8);
+}
+
 void Framebuffer::Impl::rasterCell(int page, int row0, int column0, unsigned glyphRows) {
   const std::size_t i = static_cast<std::size_t>(row0) * kColumns + column0;
   const unsigned colours = cellColours[page][i];
   const std::uint64_t back = (colours >> 8) * kEveryByte;
-  const ConsoleFont& font = glyphHeight == 14 ? font14 : font8;
-  const std::uint64_t flip = font.loaded ? ((colours ^ colours >> 8) & 0xFF) * kEveryByte : 0;
-  const std::uint8_t* bits = font.glyph(cells[page][i]);
+  const std::uint64_t flip = ((colours ^ colours >> 8) & 0xFF) * kEveryByte;
+  const std::uint64_t* masks = (glyphHeight == 14 ? masks14.data() : masks8.data()) +
+                               static_cast<std::size_t>(cells[page][i]) * glyphHeight;
   // A copy of the width, which the stores of pixels would otherwise make
   // the compiler fetch again for every row.
   const std::ptrdiff_t w = width;
   std::uint8_t* cell = pixels[page].data() + row0 * glyphHeight * w + column0 * 8;
   auto draw = [&](int r, std::uint8_t* line) {
-    const std::uint64_t v = back ^ (kRowMasks.mask[bits[r]] & flip);
+    const std::uint64_t v = back ^ (masks[r] & flip);
     std::memcpy(line, &v, 8);
   };
   // A whole cell of a known height: the loop is unrolled.
