@@ -27,17 +27,24 @@ const RowMasks kRowMasks;
 
 constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
 
-// Sets n words to value, 16 at a time with the last 16 overlapping where
-// n is not a multiple: a row of cells in a few stores.
-void FillWords(std::uint16_t* p, int n, std::uint16_t value) {
-  const std::uint64_t four = value * 0x0001000100010001ull;
-  const std::uint64_t sixteen[4] = {four, four, four, four};
+// Sets the first n words of a to va and of b to vb, 16 at a time with the
+// last 16 overlapping where n is not a multiple (4 at a time for short
+// runs): a row of cells in a few stores.
+void FillWords(std::uint16_t* a, std::uint16_t va, std::uint16_t* b, std::uint16_t vb, int n) {
+  const std::uint64_t fourA = va * 0x0001000100010001ull, fourB = vb * 0x0001000100010001ull;
   if (n >= 16) {
-    for (int i = n - 16; i > 0; i -= 16, p += 16) std::memcpy(p, sixteen, 32);
-    std::memcpy(p + (n & 15 ? (n & 15) - 16 : 0), sixteen, 32);
-    return;
+    const std::uint64_t sixteenA[4] = {fourA, fourA, fourA, fourA};
+    const std::uint64_t sixteenB[4] = {fourB, fourB, fourB, fourB};
+    int i = 0;
+    for (; i < n - 16; i += 16) std::memcpy(a + i, sixteenA, 32), std::memcpy(b + i, sixteenB, 32);
+    std::memcpy(a + n - 16, sixteenA, 32), std::memcpy(b + n - 16, sixteenB, 32);
+  } else if (n >= 4) {
+    int i = 0;
+    for (; i < n - 4; i += 4) std::memcpy(a + i, &fourA, 8), std::memcpy(b + i, &fourB, 8);
+    std::memcpy(a + n - 4, &fourA, 8), std::memcpy(b + n - 4, &fourB, 8);
+  } else {
+    for (int i = 0; i < n; ++i) a[i] = va, b[i] = vb;
   }
-  for (; n > 0; --n) *p++ = value;
 }
 
 }  // namespace
@@ -46,13 +53,15 @@ void Framebuffer::Impl::storeCells(int row, int column, std::string_view text) {
   const int r0 = row - 1, c0 = column - 1, n = static_cast<int>(text.size());
   const std::size_t i = static_cast<std::size_t>(r0) * kColumns + c0;
   std::memcpy(cells[active].data() + i, text.data(), text.size());
-  FillWords(cellColours[active].data() + i, n, cellColour(foreground, background));
   const unsigned allRows = (1u << glyphHeight) - 1;
+  // The glyph rows are set whether text is deferred or not: they count only
+  // for cells marked pending.
+  FillWords(cellColours[active].data() + i, cellColour(foreground, background),
+            pendingGlyphRows[active].data() + i, static_cast<std::uint16_t>(allRows), n);
   if (!options.deferText) {
     for (int c = c0; c < c0 + n; ++c) rasterCell(active, r0, c, allRows);
     return;
   }
-  FillWords(pendingGlyphRows[active].data() + i, n, static_cast<std::uint16_t>(allRows));
   for (int w = 0; w < 2; ++w) {
     const int lo = std::max(c0 - 64 * w, 0), hi = std::min(c0 + n - 1 - 64 * w, 63);
     if (lo <= hi) pendingCells[active][2 * r0 + w] |= BitRange(lo, hi);
