@@ -19,6 +19,22 @@ inline std::uint64_t BitRange(int lo, int hi) {
   return (~0ull >> (63 - hi)) & (~0ull << lo);
 }
 
+// Columns 0..79 of a text row as two words, bit c % 64 of word c / 64 for
+// column c (0-based).
+struct TextColumns {
+  std::uint64_t low = 0, high = 0;
+};
+
+// Columns 0..c - 1 for each c in 0..80.
+inline constexpr std::array<TextColumns, 81> kColumnsBefore = [] {
+  std::array<TextColumns, 81> before{};
+  for (int c = 1; c <= 80; ++c) {
+    before[c] = before[c - 1];
+    (c <= 64 ? before[c].low : before[c].high) |= 1ull << ((c - 1) % 64);
+  }
+  return before;
+}();
+
 struct Framebuffer::Impl {
   static constexpr int kColumns = 80;
   static constexpr int kMaxRows = 43;
@@ -57,12 +73,18 @@ struct Framebuffer::Impl {
   std::array<std::array<std::uint16_t, kColumns * kMaxRows>, kMaxPages> pendingGlyphRows{};
   int rows = 25;
   int glyphHeight = 14;
-  // The text row of each pixel row: y / glyphHeight.
-  std::array<std::uint8_t, 350> textRowOf{};
+  // For each pixel row y, as bits of text rows: the rows from its own
+  // (y / glyphHeight) on, and the rows of the layout up to its own. A span
+  // of pixel rows y1..y2 reaches the rows rowsFrom[y1] & rowsTo[y2].
+  std::array<std::uint64_t, 350> rowsFrom{}, rowsTo{};
+  // After rows is set.
   void setGlyphHeight(int h) {
     glyphHeight = h;
-    for (std::size_t y = 0; y < textRowOf.size(); ++y)
-      textRowOf[y] = static_cast<std::uint8_t>(y / h);
+    for (std::size_t y = 0; y < rowsFrom.size(); ++y) {
+      const int r = static_cast<int>(y) / h;
+      rowsFrom[y] = ~0ull << r;
+      rowsTo[y] = ~0ull >> (63 - std::min(r, rows - 1));
+    }
   }
   int active = 0;
   int visible = 0;
@@ -89,14 +111,13 @@ struct Framebuffer::Impl {
     return mono() && v ? 15 : v;
   }
   Surface surface() { return {pixels[active].data(), width, height}; }
-  // Columns 0..79 as the two words of a row of pendingCells.
-  struct Columns {
-    std::uint64_t low = 0, high = 0;
-  };
-  // Columns column0..column1, both in 0..79.
+  using Columns = TextColumns;
+  // Columns column0..column1, both in 0..79: those before column1 + 1 but
+  // not before column0.
   static Columns columnRange(int column0, int column1) {
-    return {column0 < 64 ? BitRange(column0, std::min(column1, 63)) : 0,
-            column1 >= 64 ? BitRange(std::max(column0, 64) - 64, column1 - 64) : 0};
+    const Columns& to = kColumnsBefore[column1 + 1];
+    const Columns& from = kColumnsBefore[column0];
+    return {to.low & ~from.low, to.high & ~from.high};
   }
   // A rectangle of a page cut to it, corners in order, with the text rows
   // holding pending cells among the columns it reaches.
@@ -120,9 +141,7 @@ struct Framebuffer::Impl {
   // pendingUnder for a rectangle on the page, corners in order.
   bool pendingIn(int page, long long x1, long long y1, long long x2, long long y2,
                  CellSpan& span) const {
-    // No rows when the first is past the last.
-    std::uint64_t todo =
-        pendingRows[page] & BitRange(textRowOf[y1], std::min<int>(textRowOf[y2], rows - 1));
+    std::uint64_t todo = pendingRows[page] & rowsFrom[y1] & rowsTo[y2];
     if (!todo) return false;
     const Columns columns = columnRange(static_cast<int>(x1 >> 3), static_cast<int>(x2 >> 3));
     const std::uint64_t* words = pendingCells[page].data();
