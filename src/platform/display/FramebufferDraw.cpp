@@ -120,10 +120,8 @@ void Framebuffer::circle(double x, double y, double r, int colour, double start,
   if (e.sweep < 0) e.sweep += kTwoPi;
   // The outline and both radii lie inside the ellipse's bounding box.
   if (std::fabs(x) < 1e9 && std::fabs(y) < 1e9 && r < 1e9)
-    d.settle(static_cast<long long>(std::floor(x - e.rx)) - 2,
-             static_cast<long long>(std::floor(y - e.ry)) - 2,
-             static_cast<long long>(std::ceil(x + e.rx)) + 2,
-             static_cast<long long>(std::ceil(y + e.ry)) + 2);
+    d.settle(FloorOf(x - e.rx) - 2, FloorOf(y - e.ry) - 2, -FloorOf(-(x + e.rx)) + 2,
+             -FloorOf(-(y + e.ry)) + 2);
   else
     d.settlePage(d.active);
   Surface s = d.surface();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/display/FramebufferImpl.h"
 
@@ -40,11 +41,26 @@ void Framebuffer::Impl::settleCells(int page, int row0, Columns columns) {
 // bit until a settle reaches it.
 void Framebuffer::Impl::dropCells(int page, int row0, int column0, int column1,
                                   unsigned glyphRows) {
-  std::uint16_t* cellRows = pendingGlyphRows[page].data() + row0 * kColumns;
+  std::uint16_t* cell = pendingGlyphRows[page].data() + row0 * kColumns + column0;
   const auto keep = static_cast<std::uint16_t>(~glyphRows);
-  // Counted down so that the compiler knows the trip count and vectorises.
-  std::uint16_t* cell = cellRows + column0;
-  for (int n = column1 - column0 + 1; n > 0; --n) *cell++ &= keep;
+  const int n = column1 - column0 + 1;
+  // Clearing bits twice changes nothing, so the last block of 16 (or 4)
+  // cells may overlap the one before it.
+  auto clear = [&]<int kCells>(int at) {
+    std::uint16_t block[kCells];
+    std::memcpy(block, cell + at, sizeof block);
+    for (std::uint16_t& b : block) b &= keep;
+    std::memcpy(cell + at, block, sizeof block);
+  };
+  if (n >= 16) {
+    for (int i = 0; i < n - 16; i += 16) clear.template operator()<16>(i);
+    clear.template operator()<16>(n - 16);
+  } else if (n >= 4) {
+    for (int i = 0; i < n - 4; i += 4) clear.template operator()<4>(i);
+    clear.template operator()<4>(n - 4);
+  } else {
+    for (int i = 0; i < n; ++i) cell[i] &= keep;
+  }
 }
 
 void Framebuffer::Impl::settleSpan(int page, const CellSpan& span) {

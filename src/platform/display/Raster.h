@@ -20,6 +20,13 @@ struct Surface {
   }
 };
 
+// floor(v) as an integer for |v| < 2^62, without a call into the maths
+// library: the conversion truncates, and below zero that is one too many.
+inline long long FloorOf(double v) {
+  const auto t = static_cast<long long>(v);
+  return t - (static_cast<double>(t) > v);
+}
+
 // Straight line including both ends; the dash pattern runs from the first
 // end, bit 15 first, one bit per pixel along the major axis.
 void RasterLine(Surface& s, long long x1, long long y1, long long x2, long long y2,

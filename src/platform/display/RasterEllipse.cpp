@@ -19,7 +19,7 @@ namespace {
 constexpr double kTwoPi = 6.283185307179586;
 
 long long ToPixel(double v) {
-  return static_cast<long long>(std::floor(std::clamp(v, -1e12, 1e12) + 0.5));
+  return FloorOf(std::clamp(v, -1e12, 1e12) + 0.5);
 }
 
 void EllipsePoint(const Ellipse& e, double t, long long& x, long long& y) {
@@ -276,8 +276,8 @@ KeptOutline* Kept(const Ellipse& e) {
 
 // The kept pixels hold for e's centre.
 bool PixelsHold(const KeptOutline& o, const Ellipse& e) {
-  return o.exact && e.cx == std::floor(e.cx) && e.cy == std::floor(e.cy) &&
-         std::fabs(e.cx) <= kKeptCentre && std::fabs(e.cy) <= kKeptCentre;
+  return o.exact && std::fabs(e.cx) <= kKeptCentre && std::fabs(e.cy) <= kKeptCentre &&
+         e.cx == static_cast<double>(FloorOf(e.cx)) && e.cy == static_cast<double>(FloorOf(e.cy));
 }
 
 // The pixels around (0, 0) of the shape for a centre between pixels with
@@ -349,7 +349,8 @@ void RasterEllipse(Surface& s, const Ellipse& e, std::uint8_t colour) {
     return;
   }
   if (std::fabs(e.cx) <= kKeptCentre && std::fabs(e.cy) <= kKeptCentre) {
-    const double wholeX = std::floor(e.cx), wholeY = std::floor(e.cy);
+    const auto wholeX = static_cast<double>(FloorOf(e.cx));
+    const auto wholeY = static_cast<double>(FloorOf(e.cy));
     const double fx = e.cx - wholeX, fy = e.cy - wholeY;
     if (KeptPixels* p = PixelsBetween(*o, e, fx, fy)) {
       const auto ix = static_cast<long long>(wholeX), iy = static_cast<long long>(wholeY);

@@ -129,6 +129,29 @@ TEST(RasterEllipse, KeptOutlinesServeSurfacesOfEveryWidth) {
     }
 }
 
+// The rounding every curve point and centre goes through.
+TEST(RasterEllipse, FloorOfIsFloor) {
+  const double values[] = {0,
+                           -0.0,
+                           0.5,
+                           -0.5,
+                           1,
+                           -1,
+                           2.999,
+                           -2.999,
+                           -1e-300,
+                           1e-300,
+                           1e12,
+                           -1e12,
+                           -1e12 - 0.5,
+                           1e12 + 0.5,
+                           4503599627370495.5,
+                           -4503599627370495.5,
+                           0.49999999999999994,
+                           -0.49999999999999994};
+  for (double v : values) EXPECT_EQ(static_cast<long long>(std::floor(v)), FloorOf(v)) << v;
+}
+
 // Drawing over a picture changes only the outline's pixels.
 TEST(RasterEllipse, KeptOutlineLeavesOtherPixelsAlone) {
   Page kept, traced;
