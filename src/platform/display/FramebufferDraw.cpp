@@ -75,30 +75,28 @@ void Framebuffer::box(int x1, int y1, int x2, int y2, int colour, bool filled) {
     d.cover(x1, y1, x2, y2);
     Surface s = d.surface();
     RasterFillRect(s, x1, y1, x2, y2, c);
-  } else if (d.onPage(x1, y1, x2, y2)) {
-    // As below, with no clipping.
-    d.settleLineOnPage(x1, y1, x2, y1, 0xFFFF);
-    d.settleLineOnPage(x2, y2, x1, y2, 0xFFFF);
-    d.settleLineOnPage(x2, y1, x2, y2, 0xFFFF);
-    d.settleLineOnPage(x1, y2, x1, y1, 0xFFFF);
-    Surface s = d.surface();
-    RasterLineOnPage(s, x1, y1, x2, y1, c, 0xFFFF);
-    RasterLineOnPage(s, x2, y1, x2, y2, c, 0xFFFF);
-    RasterLineOnPage(s, x2, y2, x1, y2, c, 0xFFFF);
-    RasterLineOnPage(s, x1, y2, x1, y1, c, 0xFFFF);
   } else {
     // The edges are of one colour, so the text under all four may be
     // settled before any is drawn; the top and bottom ones first, so that
     // the sides find the glyph rows those overwrite dropped already.
-    d.settleLine(x1, y1, x2, y1, 0xFFFF);
-    d.settleLine(x2, y2, x1, y2, 0xFFFF);
-    d.settleLine(x2, y1, x2, y2, 0xFFFF);
-    d.settleLine(x1, y2, x1, y1, 0xFFFF);
     Surface s = d.surface();
-    RasterLine(s, x1, y1, x2, y1, c, 0xFFFF);
-    RasterLine(s, x2, y1, x2, y2, c, 0xFFFF);
-    RasterLine(s, x2, y2, x1, y2, c, 0xFFFF);
-    RasterLine(s, x1, y2, x1, y1, c, 0xFFFF);
+    auto frame = [&](const auto& settle, const auto& draw) {
+      settle(x1, y1, x2, y1);
+      settle(x2, y2, x1, y2);
+      settle(x2, y1, x2, y2);
+      settle(x1, y2, x1, y1);
+      draw(x1, y1, x2, y1);
+      draw(x2, y1, x2, y2);
+      draw(x2, y2, x1, y2);
+      draw(x1, y2, x1, y1);
+    };
+    // With both corners on the page, every edge is, and nothing is clipped.
+    if (d.onPage(x1, y1, x2, y2))
+      frame([&](int a, int b, int e, int f) { d.settleLineOnPage(a, b, e, f, 0xFFFF); },
+            [&](int a, int b, int e, int f) { RasterLineOnPage(s, a, b, e, f, c, 0xFFFF); });
+    else
+      frame([&](int a, int b, int e, int f) { d.settleLine(a, b, e, f, 0xFFFF); },
+            [&](int a, int b, int e, int f) { RasterLine(s, a, b, e, f, c, 0xFFFF); });
   }
   d.touched();
 }
