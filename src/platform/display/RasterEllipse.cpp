@@ -200,14 +200,18 @@ KeptPixels TraceKept(int reach, long long segments, const PointOf& point) {
   thread_local std::vector<std::uint8_t> scratch;
   scratch.assign(static_cast<std::size_t>(side) * side, 0);
   Surface square{scratch.data(), side, side};
+  // Chords lie within the bounds of the points, and so does every pixel set.
+  long long left = side, top = side, right = -1, bottom = -1;
   TraceOutline(square, segments, 1, [&](long long k, long long& x, long long& y) {
     point(k, x, y);
     x += reach, y += reach;
+    left = std::min(left, x), right = std::max(right, x);
+    top = std::min(top, y), bottom = std::max(bottom, y);
   });
   KeptPixels p;
   p.left = p.top = side, p.right = p.bottom = -side;
-  for (int y = 0; y < side; ++y)
-    for (int x = 0; x < side; ++x) {
+  for (int y = static_cast<int>(top); y <= bottom; ++y)
+    for (int x = static_cast<int>(left); x <= right; ++x) {
       if (!scratch[static_cast<std::size_t>(y) * side + x]) continue;
       p.xs.push_back(static_cast<std::int16_t>(x - reach));
       p.ys.push_back(static_cast<std::int16_t>(y - reach));
