@@ -1,7 +1,8 @@
 // Ellipse outlines and arcs. The outline is traced as chords between points
 // on the curve. The symbols draw the same few small shapes over and over, so
-// a small shape's curve offsets are worked out once and kept, and around a
-// whole-pixel centre so are the pixels it sets.
+// a small shape's curve offsets are worked out once and kept, and so are the
+// pixels it sets around a whole-pixel centre and, for centres between
+// pixels, around each span of centres that round its points alike.
 #include <algorithm>
 #include <array>
 #include <bit>
