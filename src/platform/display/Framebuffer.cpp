@@ -72,6 +72,7 @@ Framebuffer::Framebuffer(const Options& options) : impl_(std::make_unique<Impl>(
   impl_->options = options;
   impl_->font14 = LoadConsoleFont(options.fontDir, kFonts14, std::size(kFonts14), 14);
   impl_->font8 = LoadConsoleFont(options.fontDir, kFonts8, std::size(kFonts8), 8);
+  impl_->expandFonts();
   impl_->reset(options.ega   ? VideoMode::Ega640x350
                : options.cga ? VideoMode::Cga640x200
                              : VideoMode::Mono640x200);

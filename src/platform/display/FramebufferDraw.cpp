@@ -79,15 +79,24 @@ void Framebuffer::box(int x1, int y1, int x2, int y2, int colour, bool filled) {
     // The edges are of one colour, so the text under all four may be
     // settled before any is drawn; the top and bottom ones first, so that
     // the sides find the glyph rows those overwrite dropped already.
-    d.settleLine(x1, y1, x2, y1, 0xFFFF);
-    d.settleLine(x2, y2, x1, y2, 0xFFFF);
-    d.settleLine(x2, y1, x2, y2, 0xFFFF);
-    d.settleLine(x1, y2, x1, y1, 0xFFFF);
     Surface s = d.surface();
-    RasterLine(s, x1, y1, x2, y1, c, 0xFFFF);
-    RasterLine(s, x2, y1, x2, y2, c, 0xFFFF);
-    RasterLine(s, x2, y2, x1, y2, c, 0xFFFF);
-    RasterLine(s, x1, y2, x1, y1, c, 0xFFFF);
+    auto frame = [&](const auto& settle, const auto& draw) {
+      settle(x1, y1, x2, y1);
+      settle(x2, y2, x1, y2);
+      settle(x2, y1, x2, y2);
+      settle(x1, y2, x1, y1);
+      draw(x1, y1, x2, y1);
+      draw(x2, y1, x2, y2);
+      draw(x2, y2, x1, y2);
+      draw(x1, y2, x1, y1);
+    };
+    // With both corners on the page, every edge is, and nothing is clipped.
+    if (d.onPage(x1, y1, x2, y2))
+      frame([&](int a, int b, int e, int f) { d.settleLineOnPage(a, b, e, f, 0xFFFF); },
+            [&](int a, int b, int e, int f) { RasterLineOnPage(s, a, b, e, f, c, 0xFFFF); });
+    else
+      frame([&](int a, int b, int e, int f) { d.settleLine(a, b, e, f, 0xFFFF); },
+            [&](int a, int b, int e, int f) { RasterLine(s, a, b, e, f, c, 0xFFFF); });
   }
   d.touched();
 }
@@ -109,10 +118,8 @@ void Framebuffer::circle(double x, double y, double r, int colour, double start,
   if (e.sweep < 0) e.sweep += kTwoPi;
   // The outline and both radii lie inside the ellipse's bounding box.
   if (std::fabs(x) < 1e9 && std::fabs(y) < 1e9 && r < 1e9)
-    d.settle(static_cast<long long>(std::floor(x - e.rx)) - 2,
-             static_cast<long long>(std::floor(y - e.ry)) - 2,
-             static_cast<long long>(std::ceil(x + e.rx)) + 2,
-             static_cast<long long>(std::ceil(y + e.ry)) + 2);
+    d.settle(FloorOf(x - e.rx) - 2, FloorOf(y - e.ry) - 2, -FloorOf(-(x + e.rx)) + 2,
+             -FloorOf(-(y + e.ry)) + 2);
   else
     d.settlePage(d.active);
   Surface s = d.surface();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,22 @@ namespace toka {
 inline std::uint64_t BitRange(int lo, int hi) {
   return (~0ull >> (63 - hi)) & (~0ull << lo);
 }
+
+// Columns 0..79 of a text row as two words, bit c % 64 of word c / 64 for
+// column c (0-based).
+struct TextColumns {
+  std::uint64_t low = 0, high = 0;
+};
+
+// Columns 0..c - 1 for each c in 0..80.
+inline constexpr std::array<TextColumns, 81> kColumnsBefore = [] {
+  std::array<TextColumns, 81> before{};
+  for (int c = 1; c <= 80; ++c) {
+    before[c] = before[c - 1];
+    (c <= 64 ? before[c].low : before[c].high) |= 1ull << ((c - 1) % 64);
+  }
+  return before;
+}();
 
 struct Framebuffer::Impl {
   static constexpr int kColumns = 80;
@@ -56,12 +73,18 @@ struct Framebuffer::Impl {
   std::array<std::array<std::uint16_t, kColumns * kMaxRows>, kMaxPages> pendingGlyphRows{};
   int rows = 25;
   int glyphHeight = 14;
-  // The text row of each pixel row: y / glyphHeight.
-  std::array<std::uint8_t, 350> textRowOf{};
+  // For each pixel row y, as bits of text rows: the rows from its own
+  // (y / glyphHeight) on, and the rows of the layout up to its own. A span
+  // of pixel rows y1..y2 reaches the rows rowsFrom[y1] & rowsTo[y2].
+  std::array<std::uint64_t, 350> rowsFrom{}, rowsTo{};
+  // After rows is set.
   void setGlyphHeight(int h) {
     glyphHeight = h;
-    for (std::size_t y = 0; y < textRowOf.size(); ++y)
-      textRowOf[y] = static_cast<std::uint8_t>(y / h);
+    for (std::size_t y = 0; y < rowsFrom.size(); ++y) {
+      const int r = static_cast<int>(y) / h;
+      rowsFrom[y] = ~0ull << r;
+      rowsTo[y] = ~0ull >> (63 - std::min(r, rows - 1));
+    }
   }
   int active = 0;
   int visible = 0;
@@ -74,6 +97,11 @@ struct Framebuffer::Impl {
   bool wrapPending = false;
   ConsoleFont font14;
   ConsoleFont font8;
+  // Each glyph row of the fonts as 8 pixel masks, 0xFF where the pixel is
+  // set, leftmost pixel first in memory; glyph g's rows from g * height.
+  // All clear for a font not loaded.
+  std::vector<std::uint64_t> masks14, masks8;
+  void expandFonts();
   std::uint64_t revision = 0;
 
   bool mono() const { return mode == VideoMode::Mono640x200; }
@@ -83,27 +111,98 @@ struct Framebuffer::Impl {
     return mono() && v ? 15 : v;
   }
   Surface surface() { return {pixels[active].data(), width, height}; }
+  using Columns = TextColumns;
+  // Columns column0..column1, both in 0..79: those before column1 + 1 but
+  // not before column0.
+  static Columns columnRange(int column0, int column1) {
+    const Columns& to = kColumnsBefore[column1 + 1];
+    const Columns& from = kColumnsBefore[column0];
+    return {to.low & ~from.low, to.high & ~from.high};
+  }
+  // A rectangle of a page cut to it, corners in order, with the text rows
+  // holding pending cells among the columns it reaches.
+  struct CellSpan {
+    long long x1, y1, x2, y2;
+    Columns columns;
+    std::uint64_t rows;
+  };
+  // Finds the span of a rectangle (corners in any order); false when no
+  // cell it reaches is pending. Inline, as most graphics find none.
+  bool pendingUnder(int page, long long x1, long long y1, long long x2, long long y2,
+                    CellSpan& span) const {
+    if (!pendingRows[page]) return false;
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    x1 = std::max(x1, 0LL), y1 = std::max(y1, 0LL);
+    x2 = std::min(x2, width - 1LL), y2 = std::min(y2, height - 1LL);
+    if (x1 > x2 || y1 > y2) return false;
+    return pendingIn(page, x1, y1, x2, y2, span);
+  }
+  // pendingUnder for a rectangle on the page, corners in order.
+  bool pendingIn(int page, long long x1, long long y1, long long x2, long long y2,
+                 CellSpan& span) const {
+    std::uint64_t todo = pendingRows[page] & rowsFrom[y1] & rowsTo[y2];
+    if (!todo) return false;
+    const Columns columns = columnRange(static_cast<int>(x1 >> 3), static_cast<int>(x2 >> 3));
+    const std::uint64_t* words = pendingCells[page].data();
+    std::uint64_t hit = 0;
+    for (; todo; todo &= todo - 1) {
+      const int r = std::countr_zero(todo);
+      if ((words[2 * r] & columns.low) | (words[2 * r + 1] & columns.high)) hit |= 1ull << r;
+    }
+    if (!hit) return false;
+    span = {x1, y1, x2, y2, columns, hit};
+    return true;
+  }
+  // Both ends on the page. Unsigned, a coordinate below 0 is beyond it too.
+  bool onPage(long long x1, long long y1, long long x2, long long y2) const {
+    const auto w = static_cast<unsigned long long>(width);
+    const auto h = static_cast<unsigned long long>(height);
+    return static_cast<unsigned long long>(x1) < w && static_cast<unsigned long long>(x2) < w &&
+           static_cast<unsigned long long>(y1) < h && static_cast<unsigned long long>(y2) < h;
+  }
   // The pixels of the active page in [x1,x2] x [y1,y2] (any order, clipped)
   // are about to be read or drawn over: rasterise the text pending there.
   void settle(long long x1, long long y1, long long x2, long long y2) {
-    if (pendingRows[active]) settleRect(active, x1, y1, x2, y2);
+    CellSpan span;
+    if (pendingUnder(active, x1, y1, x2, y2, span)) settleSpan(active, span);
   }
   void settlePage(int page) {
-    if (pendingRows[page]) settleRect(page, 0, 0, width - 1, height - 1);
+    CellSpan span;
+    if (pendingUnder(page, 0, 0, width - 1, height - 1, span)) settleSpan(page, span);
   }
   // Every pixel of the rectangle of the active page is about to be
   // overwritten: glyph rows wholly inside are dropped, the others settled.
   void cover(long long x1, long long y1, long long x2, long long y2) {
-    if (pendingRows[active]) coverRect(x1, y1, x2, y2);
+    CellSpan span;
+    if (pendingUnder(active, x1, y1, x2, y2, span)) coverSpan(span);
   }
   // RasterLine is about to draw this line on the active page.
-  void settleLine(long long x1, long long y1, long long x2, long long y2, std::uint16_t pattern);
-  // settleLine, then the line.
+  void settleLine(long long x1, long long y1, long long x2, long long y2, std::uint16_t pattern) {
+    CellSpan span;
+    if (pendingUnder(active, x1, y1, x2, y2, span)) settleLineSpan(x1, y1, x2, y2, pattern, span);
+  }
+  // settleLine for a line with both ends on the page.
+  void settleLineOnPage(long long x1, long long y1, long long x2, long long y2,
+                        std::uint16_t pattern) {
+    CellSpan span;
+    if (pendingRows[active] && pendingIn(active, std::min(x1, x2), std::min(y1, y2),
+                                         std::max(x1, x2), std::max(y1, y2), span))
+      settleLineSpan(x1, y1, x2, y2, pattern, span);
+  }
+  void settleLineSpan(long long x1, long long y1, long long x2, long long y2, std::uint16_t pattern,
+                      const CellSpan& span);
+  // settleLine, then the line; a line on the page needs no clipping.
   void drawLine(long long x1, long long y1, long long x2, long long y2, std::uint8_t colour,
                 std::uint16_t pattern) {
-    settleLine(x1, y1, x2, y2, pattern);
     Surface s = surface();
-    RasterLine(s, x1, y1, x2, y2, colour, pattern);
+    if (!onPage(x1, y1, x2, y2)) {
+      settleLine(x1, y1, x2, y2, pattern);
+      return RasterLine(s, x1, y1, x2, y2, colour, pattern);
+    }
+    settleLineOnPage(x1, y1, x2, y2, pattern);
+    RasterLineOnPage(s, static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
+                     static_cast<int>(y2), colour, pattern);
   }
   // Drawing on the shown page changes the picture.
   void touched() {
@@ -118,23 +217,16 @@ struct Framebuffer::Impl {
   void storeCells(int row, int column, std::string_view text);
   // Draws the given glyph rows of a cell.
   void rasterCell(int page, int row0, int column0, unsigned glyphRows);
-  // Columns 0..79 as the two words of a row of pendingCells.
-  struct Columns {
-    std::uint64_t low = 0, high = 0;
-  };
-  // Columns column0..column1, both in 0..79.
-  static Columns columnRange(int column0, int column1) {
-    return {column0 < 64 ? BitRange(column0, std::min(column1, 63)) : 0,
-            column1 >= 64 ? BitRange(std::max(column0, 64) - 64, column1 - 64) : 0};
-  }
   // The pending glyph rows of these cells of a text row are rasterised (all
   // of them: a cell touched once is often touched again, and one whole cell
   // is cheaper than its rows one by one).
   void settleCells(int page, int row0, Columns columns);
   // The same glyph rows of the cells column0..column1 are dropped.
   void dropCells(int page, int row0, int column0, int column1, unsigned glyphRows);
-  void settleRect(int page, long long x1, long long y1, long long x2, long long y2);
-  void coverRect(long long x1, long long y1, long long x2, long long y2);
+  // The pending cells of a span are rasterised.
+  void settleSpan(int page, const CellSpan& span);
+  // cover() on the active page once its span is found.
+  void coverSpan(const CellSpan& span);
   void clearPending(int page);
   void newLine();
   void scroll();

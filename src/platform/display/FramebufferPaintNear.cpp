@@ -38,23 +38,32 @@ class NearRegion {
     seeds.clear();
     spans.clear();
     seeds.push_back({x, y});
+    const int left = Left(), right = Right();
     while (!seeds.empty()) {
       const PixelPoint p = seeds.back();
       seeds.pop_back();
-      if (Marked(p.x, p.y) || Border(p.x, p.y)) continue;
+      const std::uint8_t* row = Row(p.y);
+      const std::ptrdiff_t marks = MarkBase(p.y);
+      if (marks_[marks + p.x] == generation_ || row[p.x] == border_) continue;
       int x1 = p.x, x2 = p.x;
-      while (x1 - 1 >= Left() && !Border(x1 - 1, p.y)) --x1;
-      while (x2 + 1 <= Right() && !Border(x2 + 1, p.y)) ++x2;
+      while (x1 - 1 >= left && row[x1 - 1] != border_) --x1;
+      while (x2 + 1 <= right && row[x2 + 1] != border_) ++x2;
       if (Open(x1 - 1, p.y) || Open(x2 + 1, p.y)) return false;
-      for (int i = x1; i <= x2; ++i) Mark(i, p.y);
+      for (int i = x1; i <= x2; ++i) marks_[marks + i] = generation_;
       spans.push_back({p.y, x1, x2});
       for (int ny : {p.y - 1, p.y + 1}) {
         if (ny < 0 || ny >= s_.height) continue;
-        const bool inside = std::abs(ny - cy_) <= reach_;
-        for (int i = x1; i <= x2; ++i) {
-          if (Border(i, ny)) continue;
-          if (!inside) return false;
-          if (!Marked(i, ny) && (i == x1 || Border(i - 1, ny) || Marked(i - 1, ny)))
+        const std::uint8_t* next = Row(ny);
+        // A pixel of the region in a row beyond the square.
+        if (std::abs(ny - cy_) > reach_) {
+          for (int i = x1; i <= x2; ++i)
+            if (next[i] != border_) return false;
+          continue;
+        }
+        const std::uint32_t* nextMarks = marks_ + MarkBase(ny) + x1;
+        for (int i = x1; i <= x2; ++i, ++nextMarks) {
+          if (next[i] == border_ || *nextMarks == generation_) continue;
+          if (i == x1 || next[i - 1] == border_ || nextMarks[-1] == generation_)
             seeds.push_back({i, ny});
         }
       }
@@ -72,11 +81,14 @@ class NearRegion {
   bool Open(int x, int y) const {
     return x >= 0 && x < s_.width && std::abs(x - cx_) > reach_ && !Border(x, y);
   }
-  std::size_t Index(int x, int y) const {
-    return static_cast<std::size_t>(y - cy_ + reach_) * side_ + (x - cx_ + reach_);
+  const std::uint8_t* Row(int y) const {
+    return s_.pixels + static_cast<std::size_t>(y) * s_.width;
   }
-  bool Marked(int x, int y) const { return marks_[Index(x, y)] == generation_; }
-  void Mark(int x, int y) { marks_[Index(x, y)] = generation_; }
+  // The mark of (x, y) in the square is marks_[MarkBase(y) + x]; the base
+  // itself may lie before the square.
+  std::ptrdiff_t MarkBase(int y) const {
+    return static_cast<std::ptrdiff_t>(y - cy_ + reach_) * side_ - (cx_ - reach_);
+  }
 
   const Surface& s_;
   std::uint8_t border_;

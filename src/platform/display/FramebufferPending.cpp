@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/display/FramebufferImpl.h"
 
@@ -40,57 +41,35 @@ void Framebuffer::Impl::settleCells(int page, int row0, Columns columns) {
 // bit until a settle reaches it.
 void Framebuffer::Impl::dropCells(int page, int row0, int column0, int column1,
                                   unsigned glyphRows) {
-  std::uint16_t* cellRows = pendingGlyphRows[page].data() + row0 * kColumns;
+  std::uint16_t* cell = pendingGlyphRows[page].data() + row0 * kColumns + column0;
   const auto keep = static_cast<std::uint16_t>(~glyphRows);
-  // Counted down so that the compiler knows the trip count and vectorises.
-  std::uint16_t* cell = cellRows + column0;
-  for (int n = column1 - column0 + 1; n > 0; --n) *cell++ &= keep;
-}
-
-namespace {
-
-// Calls f(row, glyph rows) for each text row of the page with pending cells
-// among the columns that pixel rows y1..y2 (on the page) reach.
-template <typename PerRow>
-void ForPendingRows(const Framebuffer::Impl& d, int page, long long y1, long long y2,
-                    Framebuffer::Impl::Columns columns, const PerRow& f) {
-  const int h = d.glyphHeight;
-  const int r0 = d.textRowOf[y1], r1 = std::min<int>(d.textRowOf[y2], d.rows - 1);
-  if (r0 > r1) return;
-  const std::uint64_t* words = d.pendingCells[page].data();
-  for (std::uint64_t todo = d.pendingRows[page] & BitRange(r0, r1); todo; todo &= todo - 1) {
-    const int r = std::countr_zero(todo);
-    if (!(words[2 * r] & columns.low) && !(words[2 * r + 1] & columns.high)) continue;
-    const long long top = static_cast<long long>(r) * h;
-    f(r, GlyphRows(std::max(y1 - top, 0LL), std::min(y2 - top, h - 1LL)));
+  const int n = column1 - column0 + 1;
+  // Clearing bits twice changes nothing, so the last block of 16 (or 4)
+  // cells may overlap the one before it.
+  auto clear = [&]<int kCells>(int at) {
+    std::uint16_t block[kCells];
+    std::memcpy(block, cell + at, sizeof block);
+    for (std::uint16_t& b : block) b &= keep;
+    std::memcpy(cell + at, block, sizeof block);
+  };
+  if (n >= 16) {
+    for (int i = 0; i < n - 16; i += 16) clear.template operator()<16>(i);
+    clear.template operator()<16>(n - 16);
+  } else if (n >= 4) {
+    for (int i = 0; i < n - 4; i += 4) clear.template operator()<4>(i);
+    clear.template operator()<4>(n - 4);
+  } else {
+    for (int i = 0; i < n; ++i) cell[i] &= keep;
   }
 }
 
-// Puts the corners in order and cuts the rectangle to the page; false when
-// none of it is on the page.
-bool OnPage(const Framebuffer::Impl& d, long long& x1, long long& y1, long long& x2,
-            long long& y2) {
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  x1 = std::max(x1, 0LL), y1 = std::max(y1, 0LL);
-  x2 = std::min(x2, d.width - 1LL), y2 = std::min(y2, d.height - 1LL);
-  return x1 <= x2 && y1 <= y2;
+void Framebuffer::Impl::settleSpan(int page, const CellSpan& span) {
+  for (std::uint64_t todo = span.rows; todo; todo &= todo - 1)
+    settleCells(page, std::countr_zero(todo), span.columns);
 }
 
-}  // namespace
-
-void Framebuffer::Impl::settleRect(int page, long long x1, long long y1, long long x2,
-                                   long long y2) {
-  if (!pendingRows[page]) return;
-  if (!OnPage(*this, x1, y1, x2, y2)) return;
-  const Columns columns = columnRange(static_cast<int>(x1 / 8), static_cast<int>(x2 / 8));
-  ForPendingRows(*this, page, y1, y2, columns,
-                 [&](int r, unsigned) { settleCells(page, r, columns); });
-}
-
-void Framebuffer::Impl::coverRect(long long x1, long long y1, long long x2, long long y2) {
-  if (!pendingRows[active]) return;
-  if (!OnPage(*this, x1, y1, x2, y2)) return;
+void Framebuffer::Impl::coverSpan(const CellSpan& span) {
+  const long long x1 = span.x1, x2 = span.x2;
   const int c0 = static_cast<int>(x1 / 8), c1 = static_cast<int>(x2 / 8);
   // Cells whose 8 pixels of a row the rectangle covers are dropped; the cut
   // ones at either end are settled.
@@ -103,34 +82,33 @@ void Framebuffer::Impl::coverRect(long long x1, long long y1, long long x2, long
       cut.low |= last.low, cut.high |= last.high;
     }
   }
-  ForPendingRows(*this, active, y1, y2, columnRange(c0, c1), [&](int r, unsigned glyphRows) {
-    settleCells(active, r, cut);
-    if (whole0 <= whole1) dropCells(active, r, whole0, whole1, glyphRows);
-  });
+  const bool anyCut = cut.low | cut.high;
+  for (std::uint64_t todo = span.rows; todo; todo &= todo - 1) {
+    const int r = std::countr_zero(todo);
+    if (anyCut) settleCells(active, r, cut);
+    if (whole0 > whole1) continue;
+    const long long top = static_cast<long long>(r) * glyphHeight;
+    dropCells(active, r, whole0, whole1,
+              GlyphRows(std::max(span.y1 - top, 0LL), std::min(span.y2 - top, glyphHeight - 1LL)));
+  }
 }
 
 // Each pixel a line sets lies within half a pixel across its major axis of
 // the exact line, so within a pixel row range ya..yb its pixels lie in the
 // columns the exact line crosses between ya - 0.5 and yb + 0.5, widened by
 // one pixel on either side for rounding.
-void Framebuffer::Impl::settleLine(long long x1, long long y1, long long x2, long long y2,
-                                   std::uint16_t pattern) {
-  if (!pendingRows[active]) return;
-  if (y1 == y2 && pattern == 0xFFFF) return coverRect(x1, y1, x2, y2);
+void Framebuffer::Impl::settleLineSpan(long long x1, long long y1, long long x2, long long y2,
+                                       std::uint16_t pattern, const CellSpan& span) {
+  if (y1 == y2 && pattern == 0xFFFF) return coverSpan(span);
   // A line less than a cell wide, or within one pixel row, lies in the cells
   // of its bounding box row by row anyway.
   if (y1 == y2 || std::llabs(x2 - x1) < 8 || std::llabs(x1) > kExactReach ||
       std::llabs(y1) > kExactReach || std::llabs(x2) > kExactReach || std::llabs(y2) > kExactReach)
-    return settleRect(active, x1, y1, x2, y2);
-  const long long top = std::max(std::min(y1, y2), 0LL);
-  const long long bottom = std::min(std::max(y1, y2), height - 1LL);
-  if (top > bottom) return;
-  const long long left = std::max(std::min(x1, x2), 0LL);
-  const long long right = std::min(std::max(x1, x2), width - 1LL);
-  if (left > right) return;
+    return settleSpan(active, span);
+  const long long top = span.y1, bottom = span.y2, left = span.x1, right = span.x2;
   const double slope = static_cast<double>(x2 - x1) / static_cast<double>(y2 - y1);
-  const Columns reach = columnRange(static_cast<int>(left / 8), static_cast<int>(right / 8));
-  ForPendingRows(*this, active, top, bottom, reach, [&](int r, unsigned) {
+  for (std::uint64_t todo = span.rows; todo; todo &= todo - 1) {
+    const int r = std::countr_zero(todo);
     const long long rowTop = static_cast<long long>(r) * glyphHeight;
     const long long ya = std::max(top, rowTop), yb = std::min(bottom, rowTop + glyphHeight - 1);
     double xa = static_cast<double>(x1) + (static_cast<double>(ya - y1) - 0.5) * slope;
@@ -141,7 +119,7 @@ void Framebuffer::Impl::settleLine(long long x1, long long y1, long long x2, lon
     const long long hi = std::min(static_cast<long long>(xb) + 2, right);
     if (lo <= hi)
       settleCells(active, r, columnRange(static_cast<int>(lo / 8), static_cast<int>(hi / 8)));
-  });
+  }
 }
 
 void Framebuffer::Impl::clearPending(int page) {

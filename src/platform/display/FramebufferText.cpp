@@ -27,21 +27,41 @@ const RowMasks kRowMasks;
 
 constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
 
+// Sets the first n words of a to va and of b to vb, 16 at a time with the
+// last 16 overlapping where n is not a multiple (4 at a time for short
+// runs): a row of cells in a few stores.
+void FillWords(std::uint16_t* a, std::uint16_t va, std::uint16_t* b, std::uint16_t vb, int n) {
+  const std::uint64_t fourA = va * 0x0001000100010001ull, fourB = vb * 0x0001000100010001ull;
+  if (n >= 16) {
+    const std::uint64_t sixteenA[4] = {fourA, fourA, fourA, fourA};
+    const std::uint64_t sixteenB[4] = {fourB, fourB, fourB, fourB};
+    int i = 0;
+    for (; i < n - 16; i += 16) std::memcpy(a + i, sixteenA, 32), std::memcpy(b + i, sixteenB, 32);
+    std::memcpy(a + n - 16, sixteenA, 32), std::memcpy(b + n - 16, sixteenB, 32);
+  } else if (n >= 4) {
+    int i = 0;
+    for (; i < n - 4; i += 4) std::memcpy(a + i, &fourA, 8), std::memcpy(b + i, &fourB, 8);
+    std::memcpy(a + n - 4, &fourA, 8), std::memcpy(b + n - 4, &fourB, 8);
+  } else {
+    for (int i = 0; i < n; ++i) a[i] = va, b[i] = vb;
+  }
+}
+
 }  // namespace
 
 void Framebuffer::Impl::storeCells(int row, int column, std::string_view text) {
   const int r0 = row - 1, c0 = column - 1, n = static_cast<int>(text.size());
   const std::size_t i = static_cast<std::size_t>(r0) * kColumns + c0;
   std::memcpy(cells[active].data() + i, text.data(), text.size());
-  std::fill_n(cellColours[active].begin() + static_cast<std::ptrdiff_t>(i), n,
-              cellColour(foreground, background));
   const unsigned allRows = (1u << glyphHeight) - 1;
+  // The glyph rows are set whether text is deferred or not: they count only
+  // for cells marked pending.
+  FillWords(cellColours[active].data() + i, cellColour(foreground, background),
+            pendingGlyphRows[active].data() + i, static_cast<std::uint16_t>(allRows), n);
   if (!options.deferText) {
     for (int c = c0; c < c0 + n; ++c) rasterCell(active, r0, c, allRows);
     return;
   }
-  std::fill_n(pendingGlyphRows[active].begin() + static_cast<std::ptrdiff_t>(i), n,
-              static_cast<std::uint16_t>(allRows));
   for (int w = 0; w < 2; ++w) {
     const int lo = std::max(c0 - 64 * w, 0), hi = std::min(c0 + n - 1 - 64 * w, 63);
     if (lo <= hi) pendingCells[active][2 * r0 + w] |= BitRange(lo, hi);
@@ -49,28 +69,46 @@ void Framebuffer::Impl::storeCells(int row, int column, std::string_view text) {
   pendingRows[active] |= 1ull << r0;
 }
 
+void Framebuffer::Impl::expandFonts() {
+  auto expand = [](const ConsoleFont& font, int height, std::vector<std::uint64_t>& masks) {
+    masks.assign(static_cast<std::size_t>(256) * height, 0);
+    if (!font.loaded) return;
+    for (int g = 0; g < 256; ++g)
+      for (int r = 0; r < height; ++r)
+        masks[static_cast<std::size_t>(g) * height + r] = kRowMasks.mask[font.rows[g][r]];
+  };
+  expand(font14, 14, masks14);
+  expand(font8, 8, masks8);
+}
+
 void Framebuffer::Impl::rasterCell(int page, int row0, int column0, unsigned glyphRows) {
   const std::size_t i = static_cast<std::size_t>(row0) * kColumns + column0;
   const unsigned colours = cellColours[page][i];
   const std::uint64_t back = (colours >> 8) * kEveryByte;
-  const ConsoleFont& font = glyphHeight == 14 ? font14 : font8;
-  const std::uint64_t flip = font.loaded ? ((colours ^ colours >> 8) & 0xFF) * kEveryByte : 0;
-  const std::uint8_t* bits = font.glyph(cells[page][i]);
-  std::uint8_t* cell =
-      pixels[page].data() + static_cast<std::size_t>(row0) * glyphHeight * width + column0 * 8;
+  const std::uint64_t flip = ((colours ^ colours >> 8) & 0xFF) * kEveryByte;
+  const std::uint64_t* masks = (glyphHeight == 14 ? masks14.data() : masks8.data()) +
+                               static_cast<std::size_t>(cells[page][i]) * glyphHeight;
+  // A copy of the width, which the stores of pixels would otherwise make
+  // the compiler fetch again for every row.
+  const std::ptrdiff_t w = width;
+  std::uint8_t* cell = pixels[page].data() + row0 * glyphHeight * w + column0 * 8;
   auto draw = [&](int r, std::uint8_t* line) {
-    const std::uint64_t v = back ^ (kRowMasks.mask[bits[r]] & flip);
+    const std::uint64_t v = back ^ (masks[r] & flip);
     std::memcpy(line, &v, 8);
   };
   // A whole cell of a known height: the loop is unrolled.
   auto whole = [&]<int kHeight>() {
-    for (int r = 0; r < kHeight; ++r) draw(r, cell + static_cast<std::ptrdiff_t>(r) * width);
+    for (int r = 0; r < kHeight; ++r) draw(r, cell + r * w);
   };
   if (glyphRows == (1u << glyphHeight) - 1)
     return glyphHeight == 14 ? whole.template operator()<14>() : whole.template operator()<8>();
-  for (; glyphRows; glyphRows &= glyphRows - 1) {
-    const int r = std::countr_zero(glyphRows);
-    draw(r, cell + static_cast<std::ptrdiff_t>(r) * width);
+  // The rows left are mostly one run (a cell with its top and bottom rows
+  // drawn over by a frame), drawn run by run.
+  while (glyphRows) {
+    const int first = std::countr_zero(glyphRows), n = std::countr_zero(~(glyphRows >> first));
+    std::uint8_t* line = cell + first * w;
+    for (int r = first; r < first + n; ++r, line += w) draw(r, line);
+    glyphRows &= ~(((1u << n) - 1) << first);
   }
 }
 

@@ -81,11 +81,14 @@ void StepRange(long long start, int dir, long long max, long long& lo, long long
   }
 }
 
+}  // namespace
+
 // A line with both ends on the page, drawn as the general case below
 // draws it from its first step: no clipping, and the error term starts at
 // n = (2 * 0 * m + n) % (2 * n). Rows and columns of a solid line are runs.
-[[gnu::noinline]] void LineOnPage(Surface& s, int x1, int y1, int x2, int y2, std::uint8_t colour,
-                                  std::uint16_t pattern) {
+[[gnu::noinline]] void RasterLineOnPage(Surface& s, int x1, int y1, int x2, int y2,
+                                        std::uint8_t colour, std::uint16_t pattern) {
+  if (pattern == 0) return;
   std::uint8_t* const px = s.pixels;
   const std::ptrdiff_t width = s.width;
   if (pattern == 0xFFFF && y1 == y2) {
@@ -139,6 +142,8 @@ void StepRange(long long start, int dir, long long max, long long& lo, long long
     bits = std::rotl(bits, run);
   }
 }
+
+namespace {
 
 // A line with an end off the page, clipped to it.
 [[gnu::noinline]] void LineClipped(Surface& s, long long x1, long long y1, long long x2,
@@ -221,8 +226,8 @@ void RasterLine(Surface& s, long long x1, long long y1, long long x2, long long 
                 std::uint8_t colour, std::uint16_t pattern) {
   if (pattern == 0) return;
   if (BothOnPage(s, x1, y1, x2, y2))
-    return LineOnPage(s, static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
-                      static_cast<int>(y2), colour, pattern);
+    return RasterLineOnPage(s, static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
+                            static_cast<int>(y2), colour, pattern);
   LineClipped(s, x1, y1, x2, y2, colour, pattern);
 }
 
@@ -232,7 +237,7 @@ void RasterPolyline(Surface& s, const PixelPoint* points, std::size_t count, std
   for (std::size_t i = 1; i < count; ++i) {
     const PixelPoint a = points[i - 1], b = points[i];
     if (BothOnPage(s, a.x, a.y, b.x, b.y))
-      LineOnPage(s, a.x, a.y, b.x, b.y, colour, pattern);
+      RasterLineOnPage(s, a.x, a.y, b.x, b.y, colour, pattern);
     else
       LineClipped(s, a.x, a.y, b.x, b.y, colour, pattern);
   }

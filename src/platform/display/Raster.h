@@ -20,10 +20,21 @@ struct Surface {
   }
 };
 
+// floor(v) as an integer for |v| < 2^62, without a call into the maths
+// library: the conversion truncates, and below zero that is one too many.
+inline long long FloorOf(double v) {
+  const auto t = static_cast<long long>(v);
+  return t - (static_cast<double>(t) > v);
+}
+
 // Straight line including both ends; the dash pattern runs from the first
 // end, bit 15 first, one bit per pixel along the major axis.
 void RasterLine(Surface& s, long long x1, long long y1, long long x2, long long y2,
                 std::uint8_t colour, std::uint16_t pattern);
+
+// RasterLine for a line with both ends on the surface.
+void RasterLineOnPage(Surface& s, int x1, int y1, int x2, int y2, std::uint8_t colour,
+                      std::uint16_t pattern);
 
 // Sets n bytes to value. Whole pages are cleared with this rather than
 // memset, whose string-store form instruction counters (callgrind) count

@@ -1,8 +1,10 @@
 // Ellipse outlines and arcs. The outline is traced as chords between points
 // on the curve. The symbols draw the same few small shapes over and over, so
-// a small shape's curve offsets are worked out once and kept, and around a
-// whole-pixel centre so are the pixels it sets.
+// a small shape's curve offsets are worked out once and kept, and so are the
+// pixels it sets around a whole-pixel centre and, for centres between
+// pixels, around each span of centres that round its points alike.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -18,7 +20,7 @@ namespace {
 constexpr double kTwoPi = 6.283185307179586;
 
 long long ToPixel(double v) {
-  return static_cast<long long>(std::floor(std::clamp(v, -1e12, 1e12) + 0.5));
+  return FloorOf(std::clamp(v, -1e12, 1e12) + 0.5);
 }
 
 void EllipsePoint(const Ellipse& e, double t, long long& x, long long& y) {
@@ -102,18 +104,68 @@ void TraceOutline(Surface& s, const Ellipse& e, std::uint8_t colour) {
 constexpr double kKeptRadius = 64;
 constexpr std::size_t kKeptShapes = 512;
 
+// Sums of a kept centre and a curve offset are within a tiny fraction of
+// this of the exact sums.
+constexpr double kNearHalf = 1e-7;
+constexpr double kKeptCentre = 1e6;
+
+// Pixels set around a centre (0, 0) and their bounds.
+struct KeptPixels {
+  std::vector<std::int16_t> xs, ys;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  // Each pixel as an offset in a surface of this width, worked out on the
+  // first draw on such a surface.
+  std::vector<std::int32_t> offsets;
+  int offsetsWidth = -1;
+};
+
+// One axis of a shape's points for centres between pixels. Point k's pixel
+// is c + whole[k] + (f >= cut[k]) for a centre c + f, 0 <= f < 1, unless f
+// is so near a cut that the rounding of the sum could go either way. The
+// sorted distinct cuts divide [0, 1) into spans of centres that give the
+// same points.
+struct AxisSteps {
+  std::vector<int> whole;
+  std::vector<double> cut, cuts;
+  void add(double offset) {
+    const double v = offset + 0.5, w = std::floor(v);
+    whole.push_back(static_cast<int>(w));
+    cut.push_back(1 - (v - w));
+  }
+  void sortCuts() {
+    cuts = cut;
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+  }
+  // The span of f, or -1 when f is too near a cut or a whole pixel.
+  int span(double f) const {
+    if (f < kNearHalf || f > 1 - kNearHalf) return -1;
+    const auto i = std::upper_bound(cuts.begin(), cuts.end(), f) - cuts.begin();
+    if (i > 0 && f - cuts[i - 1] < kNearHalf) return -1;
+    if (i < static_cast<long>(cuts.size()) && cuts[i] - f < kNearHalf) return -1;
+    return static_cast<int>(i);
+  }
+};
+
+// Spans of centres between pixels whose pixels are kept, per shape.
+constexpr std::size_t kKeptSpans = 4096;
+
 // What is kept of a shape: the offsets of its curve points from the centre
-// (rx cos t, ry sin t, as the tracing works them out) and, when every point
-// rounds alike from any whole-pixel centre, the pixels it sets around (0, 0).
+// (rx cos t, ry sin t, as the tracing works them out); when every point
+// rounds alike from any whole-pixel centre, the pixels it sets around (0, 0);
+// and the pixels for centres between pixels, by span across and down.
 struct KeptOutline {
   long long segments = 0;
   std::vector<double> across, up;
-  std::vector<std::int16_t> xs, ys;
-  int left = 0, top = 0, right = 0, bottom = 0;
+  KeptPixels pixels;
   long long startX = 0, startY = 0, endX = 0, endY = 0;
   // False when some point of the curve lies so near a half pixel that its
   // rounding could depend on where the centre is.
   bool exact = true;
+  AxisSteps stepsX, stepsY;
+  // Index + 1 into between of each pair of spans; 0 until first drawn.
+  std::vector<std::uint16_t> betweenIndex;
+  std::vector<KeptPixels> between;
 };
 
 struct ShapeKey {
@@ -130,12 +182,48 @@ struct ShapeHash {
 };
 
 // A curve point's offset rounds the same way from every whole-pixel centre
-// of a page when it is well away from a half pixel: the sum with the centre
-// is then exact enough.
+// of a page when it is well away from a half pixel, as the sum with the
+// centre is then exact enough, or when it is a whole number of half pixels
+// small enough to be added exactly.
 bool RoundsAlike(double offset) {
   const double v = offset + 0.5;
   const double f = v - std::floor(v);
-  return f > 1e-7 && f < 1 - 1e-7;
+  if (f > kNearHalf && f < 1 - kNearHalf) return true;
+  return std::fabs(offset) < 1 << 20 && 2 * offset == std::floor(2 * offset);
+}
+
+// The outline through point(k) traced on a scratch square around a centre
+// (0, 0) that reach pixels hold on every side; every point lies inside, so
+// no chord is clipped.
+template <typename PointOf>
+KeptPixels TraceKept(int reach, long long segments, const PointOf& point) {
+  const int side = 2 * reach + 1;
+  thread_local std::vector<std::uint8_t> scratch;
+  scratch.assign(static_cast<std::size_t>(side) * side, 0);
+  Surface square{scratch.data(), side, side};
+  // Chords lie within the bounds of the points, and so does every pixel set.
+  long long left = side, top = side, right = -1, bottom = -1;
+  TraceOutline(square, segments, 1, [&](long long k, long long& x, long long& y) {
+    point(k, x, y);
+    x += reach, y += reach;
+    left = std::min(left, x), right = std::max(right, x);
+    top = std::min(top, y), bottom = std::max(bottom, y);
+  });
+  KeptPixels p;
+  p.left = p.top = side, p.right = p.bottom = -side;
+  for (int y = static_cast<int>(top); y <= bottom; ++y)
+    for (int x = static_cast<int>(left); x <= right; ++x) {
+      if (!scratch[static_cast<std::size_t>(y) * side + x]) continue;
+      p.xs.push_back(static_cast<std::int16_t>(x - reach));
+      p.ys.push_back(static_cast<std::int16_t>(y - reach));
+      p.left = std::min(p.left, x - reach), p.right = std::max(p.right, x - reach);
+      p.top = std::min(p.top, y - reach), p.bottom = std::max(p.bottom, y - reach);
+    }
+  return p;
+}
+
+int KeptReach(const Ellipse& shape) {
+  return static_cast<int>(std::ceil(std::max(shape.rx, shape.ry))) + 2;
 }
 
 KeptOutline TraceAroundOrigin(const Ellipse& shape) {
@@ -145,59 +233,90 @@ KeptOutline TraceAroundOrigin(const Ellipse& shape) {
     const double t = PointAngle(shape, k, o.segments);
     o.across.push_back(shape.rx * std::cos(t));
     o.up.push_back(shape.ry * std::sin(t));
+    o.stepsX.add(o.across.back());
+    o.stepsY.add(-o.up.back());
     if (!RoundsAlike(o.across.back()) || !RoundsAlike(-o.up.back())) o.exact = false;
   }
+  o.stepsX.sortCuts();
+  o.stepsY.sortCuts();
   if (!o.exact) return o;
-  // Traced on a scratch square with the centre in its middle; every point
-  // lies inside, so no chord is clipped.
-  const int reach = static_cast<int>(std::ceil(std::max(shape.rx, shape.ry))) + 2;
-  const int side = 2 * reach + 1;
-  thread_local std::vector<std::uint8_t> scratch;
-  scratch.assign(static_cast<std::size_t>(side) * side, 0);
-  Surface square{scratch.data(), side, side};
+  const int reach = KeptReach(shape);
   Ellipse centred = shape;
   centred.cx = centred.cy = reach;
-  TraceOutline(square, centred, 1);
+  o.pixels = TraceKept(reach, o.segments, [&](long long k, long long& x, long long& y) {
+    EllipsePoint(centred, PointAngle(centred, k, o.segments), x, y);
+    x -= reach, y -= reach;
+  });
   EllipsePoint(centred, centred.start, o.startX, o.startY);
   EllipsePoint(centred, centred.start + centred.sweep, o.endX, o.endY);
   o.startX -= reach, o.startY -= reach, o.endX -= reach, o.endY -= reach;
-  o.left = o.top = side, o.right = o.bottom = -side;
-  for (int y = 0; y < side; ++y)
-    for (int x = 0; x < side; ++x) {
-      if (!scratch[static_cast<std::size_t>(y) * side + x]) continue;
-      o.xs.push_back(static_cast<std::int16_t>(x - reach));
-      o.ys.push_back(static_cast<std::int16_t>(y - reach));
-      o.left = std::min(o.left, x - reach), o.right = std::max(o.right, x - reach);
-      o.top = std::min(o.top, y - reach), o.bottom = std::max(o.bottom, y - reach);
-    }
   return o;
 }
 
 // What is kept of e's shape, or null when it is too large to keep.
-const KeptOutline* Kept(const Ellipse& e) {
+KeptOutline* Kept(const Ellipse& e) {
   if (e.rx > kKeptRadius || e.ry > kKeptRadius) return nullptr;
   thread_local std::unordered_map<ShapeKey, KeptOutline, ShapeHash> kept;
+  // The last few shapes found, looked at before the map: a picture draws
+  // the same two or three over and over.
+  struct Recent {
+    ShapeKey key;
+    KeptOutline* outline;
+  };
+  thread_local std::array<Recent, 4> recent{};
+  thread_local std::size_t next = 0;
   const ShapeKey key{std::bit_cast<std::uint64_t>(e.rx), std::bit_cast<std::uint64_t>(e.ry),
                      std::bit_cast<std::uint64_t>(e.start), std::bit_cast<std::uint64_t>(e.sweep)};
+  for (const Recent& r : recent)
+    if (r.outline && r.key == key) return r.outline;
   auto it = kept.find(key);
   if (it == kept.end()) {
-    if (kept.size() >= kKeptShapes) kept.clear();
+    if (kept.size() >= kKeptShapes) kept.clear(), recent = {};
     it = kept.emplace(key, TraceAroundOrigin(e)).first;
   }
+  recent[next] = {key, &it->second};
+  next = (next + 1) % recent.size();
   return &it->second;
 }
 
 // The kept pixels hold for e's centre.
 bool PixelsHold(const KeptOutline& o, const Ellipse& e) {
-  return o.exact && e.cx == std::floor(e.cx) && e.cy == std::floor(e.cy) &&
-         std::fabs(e.cx) <= 1e6 && std::fabs(e.cy) <= 1e6;
+  return o.exact && std::fabs(e.cx) <= kKeptCentre && std::fabs(e.cy) <= kKeptCentre &&
+         e.cx == static_cast<double>(FloorOf(e.cx)) && e.cy == static_cast<double>(FloorOf(e.cy));
 }
 
-void DrawKept(Surface& s, const KeptOutline& o, long long cx, long long cy, std::uint8_t colour) {
+// The pixels around (0, 0) of the shape for a centre between pixels with
+// fractions fx, fy, kept on first use; null when the centre is so near a cut
+// (or the shape has so many spans) that they are traced afresh.
+KeptPixels* PixelsBetween(KeptOutline& o, const Ellipse& shape, double fx, double fy) {
+  const int i = o.stepsX.span(fx), j = o.stepsY.span(fy);
+  if (i < 0 || j < 0) return nullptr;
+  const std::size_t columns = o.stepsY.cuts.size() + 1;
+  const std::size_t spans = (o.stepsX.cuts.size() + 1) * columns;
+  if (spans > kKeptSpans) return nullptr;
+  if (o.betweenIndex.empty()) o.betweenIndex.assign(spans, 0);
+  std::uint16_t& index = o.betweenIndex[static_cast<std::size_t>(i) * columns + j];
+  if (!index) {
+    o.between.push_back(
+        TraceKept(KeptReach(shape), o.segments, [&](long long k, long long& x, long long& y) {
+          x = o.stepsX.whole[k] + (fx >= o.stepsX.cut[k]);
+          y = o.stepsY.whole[k] + (fy >= o.stepsY.cut[k]);
+        }));
+    index = static_cast<std::uint16_t>(o.between.size());
+  }
+  return &o.between[index - 1];
+}
+
+void DrawKept(Surface& s, KeptPixels& o, long long cx, long long cy, std::uint8_t colour) {
   const std::size_t n = o.xs.size();
   if (s.inside(cx + o.left, cy + o.top) && s.inside(cx + o.right, cy + o.bottom)) {
+    if (o.offsetsWidth != s.width) {
+      o.offsets.resize(n);
+      for (std::size_t i = 0; i < n; ++i) o.offsets[i] = o.ys[i] * s.width + o.xs[i];
+      o.offsetsWidth = s.width;
+    }
     std::uint8_t* centre = s.pixels + cy * s.width + cx;
-    for (std::size_t i = 0; i < n; ++i) centre[o.ys[i] * s.width + o.xs[i]] = colour;
+    for (const std::int32_t offset : o.offsets) centre[offset] = colour;
     return;
   }
   for (std::size_t i = 0; i < n; ++i) {
@@ -225,14 +344,31 @@ void RasterEllipseTraced(Surface& s, const Ellipse& e, std::uint8_t colour) {
 
 void RasterEllipse(Surface& s, const Ellipse& e, std::uint8_t colour) {
   if (!Drawable(e)) return;
-  const KeptOutline* o = Kept(e);
+  KeptOutline* o = Kept(e);
   if (!o) return RasterEllipseTraced(s, e, colour);
   const long long cx = ToPixel(e.cx), cy = ToPixel(e.cy);
   if (PixelsHold(*o, e)) {
     if (e.radiusAtStart) RasterLine(s, cx, cy, cx + o->startX, cy + o->startY, colour, 0xFFFF);
     if (e.radiusAtEnd) RasterLine(s, cx, cy, cx + o->endX, cy + o->endY, colour, 0xFFFF);
-    if (!OutlineHidden(s, e)) DrawKept(s, *o, cx, cy, colour);
+    if (!OutlineHidden(s, e)) DrawKept(s, o->pixels, cx, cy, colour);
     return;
+  }
+  if (std::fabs(e.cx) <= kKeptCentre && std::fabs(e.cy) <= kKeptCentre) {
+    const auto wholeX = static_cast<double>(FloorOf(e.cx));
+    const auto wholeY = static_cast<double>(FloorOf(e.cy));
+    const double fx = e.cx - wholeX, fy = e.cy - wholeY;
+    if (KeptPixels* p = PixelsBetween(*o, e, fx, fy)) {
+      const auto ix = static_cast<long long>(wholeX), iy = static_cast<long long>(wholeY);
+      auto point = [&](long long k, long long& x, long long& y) {
+        x = ix + o->stepsX.whole[k] + (fx >= o->stepsX.cut[k]);
+        y = iy + o->stepsY.whole[k] + (fy >= o->stepsY.cut[k]);
+      };
+      long long x, y;
+      if (e.radiusAtStart) point(0, x, y), RasterLine(s, cx, cy, x, y, colour, 0xFFFF);
+      if (e.radiusAtEnd) point(o->segments, x, y), RasterLine(s, cx, cy, x, y, colour, 0xFFFF);
+      if (!OutlineHidden(s, e)) DrawKept(s, *p, ix, iy, colour);
+      return;
+    }
   }
   // Traced from the kept curve offsets: the same sums as tracing afresh.
   auto point = [&](long long k, long long& x, long long& y) {

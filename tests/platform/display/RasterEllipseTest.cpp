@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <iomanip>
 #include <vector>
 
 #include "platform/display/Raster.h"
@@ -57,6 +60,96 @@ TEST(RasterEllipse, KeptOutlinesGiveTheTracedPixels) {
               << " centre " << c[0] << "," << c[1];
         }
   EXPECT_GT(lit, draws);  // the table draws something
+}
+
+// Centres between pixels, many of them next to where a curve point's pixel
+// changes (a hair either side of the fraction at which centre plus offset
+// reaches a half pixel), and half-pixel radii whose points lie on half
+// pixels: the offsets kept must round as the sums do.
+TEST(RasterEllipse, CentresBetweenPixelsGiveTheTracedPixels) {
+  struct Shape {
+    double rx, ry;
+  };
+  const Shape shapes[] = {{3, 3 * 0.729166666666667},
+                          {1, 0.72916666666666663},
+                          {3.5, 7},
+                          {2.5, 2.5},
+                          {5, 3.75},
+                          {8, 5.833333333333333},
+                          {0.5, 0.5},
+                          {12.25, 4}};
+  const double hairs[] = {0, 1e-15, -1e-15, 1e-12, -1e-12, 1e-9, -1e-9, 2e-7, -2e-7, 1e-4};
+  const double wholes[][2] = {{100, 60}, {-3, 50}, {197, 117}, {40, -2}};
+  int draws = 0;
+  for (const Shape& shape : shapes) {
+    const double reach = std::max(shape.rx, shape.ry);
+    const auto n = static_cast<int>(std::ceil(std::max(kTwoPi * reach, 16.0)));
+    // Fractions at which some point's pixel changes, across and down.
+    std::vector<double> fractions = {0, 0.5, 0.25, 0.999, 0.0001, 0.37};
+    for (int k = 0; k <= n; ++k) {
+      const double t = kTwoPi * k / n;
+      for (double offset : {shape.rx * std::cos(t), -shape.ry * std::sin(t)}) {
+        const double v = offset + 0.5;
+        fractions.push_back(std::ceil(v) - v);
+      }
+    }
+    for (const auto& whole : wholes)
+      for (std::size_t i = 0; i < fractions.size(); ++i)
+        for (double hair : hairs) {
+          Ellipse e;
+          e.rx = shape.rx, e.ry = shape.ry, e.sweep = kTwoPi;
+          e.radiusAtStart = i % 3 == 0;
+          e.cx = whole[0] + fractions[i] + hair;
+          e.cy = whole[1] + fractions[(i * 7 + 3) % fractions.size()] - hair;
+          Page kept, traced;
+          Surface a = kept.surface(), b = traced.surface();
+          RasterEllipse(a, e, 5);
+          RasterEllipseTraced(b, e, 5);
+          ++draws;
+          ASSERT_EQ(kept.pixels, traced.pixels)
+              << "rx " << shape.rx << " ry " << shape.ry << std::setprecision(17) << " centre "
+              << e.cx << "," << e.cy;
+        }
+  }
+  EXPECT_GT(draws, 5000);
+}
+
+// What is kept of a shape serves surfaces of any width, one after another.
+TEST(RasterEllipse, KeptOutlinesServeSurfacesOfEveryWidth) {
+  const int widths[] = {200, 640, 200, 33, 640};
+  for (int width : widths)
+    for (double cx : {16.0, 16.4}) {
+      std::vector<std::uint8_t> kept(static_cast<std::size_t>(width) * 40, 0), traced = kept;
+      Surface a{kept.data(), width, 40}, b{traced.data(), width, 40};
+      Ellipse e;
+      e.cx = cx, e.cy = 20, e.rx = 6, e.ry = 6 * 0.75, e.sweep = kTwoPi;
+      RasterEllipse(a, e, 3);
+      RasterEllipseTraced(b, e, 3);
+      ASSERT_EQ(kept, traced) << "width " << width << " centre " << cx;
+    }
+}
+
+// The rounding every curve point and centre goes through.
+TEST(RasterEllipse, FloorOfIsFloor) {
+  const double values[] = {0,
+                           -0.0,
+                           0.5,
+                           -0.5,
+                           1,
+                           -1,
+                           2.999,
+                           -2.999,
+                           -1e-300,
+                           1e-300,
+                           1e12,
+                           -1e12,
+                           -1e12 - 0.5,
+                           1e12 + 0.5,
+                           4503599627370495.5,
+                           -4503599627370495.5,
+                           0.49999999999999994,
+                           -0.49999999999999994};
+  for (double v : values) EXPECT_EQ(static_cast<long long>(std::floor(v)), FloorOf(v)) << v;
 }
 
 // Drawing over a picture changes only the outline's pixels.
