@@ -95,6 +95,9 @@ inline std::string_view RTrimView(std::string_view s) {
 }
 
 // --- numbers -----------------------------------------------------------------
+// The library reading every faster form of Val must agree with, bit for bit
+// (kept for the tests).
+double ValByLibrary(std::string_view s);
 // Reads the number at the start of the text: blanks are ignored, a sign,
 // digits, a point and an exponent are taken; anything else ends it. Text
 // that is not a number counts as 0.

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/Text.h"
 
@@ -69,6 +72,57 @@ TEST(Val, ReadsDecimalsToTheSameBitsAsTheLibrary) {
     EXPECT_EQ(got, want) << c.text;
     EXPECT_EQ(std::signbit(got), std::signbit(want)) << c.text;
   }
+}
+
+// Val's short forms must read every field exactly as the library reading
+// does: all short texts over an alphabet of digits, signs, blanks, points,
+// exponent letters and junk, longer random ones, and long digit runs with
+// the point at every place.
+TEST(Val, EveryFormReadsAsTheLibraryReadingDoes) {
+  const std::string alphabet = "0159.+- \tEeDdx*";
+  std::vector<std::string> fields;
+  for (std::size_t len = 0; len <= 4; ++len) {
+    std::vector<std::size_t> at(len, 0);
+    while (true) {
+      std::string f;
+      for (std::size_t i : at) f.push_back(alphabet[i]);
+      fields.push_back(f);
+      std::size_t i = 0;
+      while (i < len && ++at[i] == alphabet.size()) at[i++] = 0;
+      if (i == len) break;
+    }
+  }
+  std::uint32_t seed = 12345;
+  auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  const std::string digitsHeavy = "0123456789012345678901234567.";
+  for (int n = 0; n < 40000; ++n) {
+    const std::string& from = n % 2 ? alphabet : digitsHeavy;
+    std::string f(next() % 21, ' ');
+    for (char& c : f) c = from[next() % from.size()];
+    fields.push_back(f);
+  }
+  for (int len = 1; len <= 25; ++len) {
+    std::string run;
+    for (int i = 0; i < len; ++i) run.push_back(static_cast<char>('1' + (i * 7) % 9));
+    fields.push_back(run);
+    fields.push_back("-" + run);
+    for (int p = 0; p <= len; ++p) {
+      std::string dotted = run;
+      dotted.insert(static_cast<std::size_t>(p), ".");
+      fields.push_back(dotted);
+      fields.push_back(dotted + "N");
+      fields.push_back(dotted + "E5");
+      fields.push_back(" " + dotted);
+    }
+  }
+  int checked = 0;
+  for (const std::string& f : fields) {
+    const double want = ValByLibrary(f);
+    const double got = Val(f);
+    ASSERT_EQ(std::memcmp(&got, &want, sizeof got), 0) << '"' << f << "\": " << got << ", " << want;
+    ++checked;
+  }
+  EXPECT_GT(checked, 90000);
 }
 
 TEST(Substrings, AreSafePastTheEnd) {
