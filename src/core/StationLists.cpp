@@ -50,6 +50,13 @@ void NewRecord(std::string& slot, std::string_view call, std::string_view stamp,
   SetMid(slot, 18, text);
 }
 
+// RTrimView(record) == trimmed for a text without trailing blanks: the
+// record starts with it and holds only blanks after it. Most records
+// differ early, so this rarely reads the blank tail the trim would read.
+bool ReadsTrimmed(std::string_view record, std::string_view trimmed) {
+  return record.starts_with(trimmed) && RTrimView(record.substr(trimmed.size())).empty();
+}
+
 }  // namespace
 
 StationLists::StationLists() {
@@ -176,7 +183,8 @@ void AddToAll(StationLists& l, std::string_view record) {
   l.allCount = std::max(l.allCount, 0) + 1;
   if (l.allCount >= kAllCapacity) {
     const std::string_view marker = RTrimView(l.beaconLogMarker);
-    if (marker.empty() || marker == RTrimView(l.all[1]) || marker == RTrimView(l.all[2]))
+    const RecordList<kAllSlots>& all = l.all;
+    if (marker.empty() || ReadsTrimmed(all[1], marker) || ReadsTrimmed(all[2], marker))
       l.beaconLogDue = true;
     l.allCount = kAllCapacity - 1;
     l.all.RotateDown(1, kAllCapacity);

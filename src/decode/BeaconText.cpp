@@ -1,5 +1,8 @@
 #include "decode/BeaconText.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "control/App.h"
 #include "control/LoopHandoffs.h"
 #include "core/Text.h"
@@ -20,11 +23,23 @@ void BeaconBookkeeping(App& app, const std::string& line, int headerEnd) {
 
   app.lists.packetTag = "BCN:";
   // The entry keeps its own call field: after an object rewrite the header
-  // names the object, not the station whose entry this is.
-  entry.resize(10, ' ');
-  entry.append(MidView(l.receiptStamp, 1, 7));
-  entry.append(dec.beaconText);
-  entry.resize(kLatestWidth, ' ');
+  // names the object, not the station whose entry this is. Then the stamp
+  // and the text, cut or padded to the width, written in place.
+  const std::string_view stamp = MidView(l.receiptStamp, 1, 7);
+  constexpr std::size_t kWidth = kLatestWidth;
+  if (entry.size() == kWidth) {
+    char* const to = entry.data();
+    std::copy_n(stamp.data(), stamp.size(), to + 10);
+    const std::size_t at = 10 + stamp.size();
+    const std::size_t n = std::min(dec.beaconText.size(), kWidth - at);
+    std::copy_n(dec.beaconText.data(), n, to + at);
+    std::memset(to + at + n, ' ', kWidth - at - n);
+  } else {
+    entry.resize(10, ' ');
+    entry.append(stamp);
+    entry.append(dec.beaconText);
+    entry.resize(kLatestWidth, ' ');
+  }
 
   if ((app.settings.gridSquare || app.settings.beaconLog) && !dec.sameText &&
       !app.settings.dxCluster) {
@@ -50,11 +65,23 @@ void RefreshRow(App& app, const std::string& record, std::string_view label) {
     // Rows under the message lines at the foot of the screen are left alone.
     const int messages = MessageLinesShown(app);
     if (messages > 0 && row >= r - 1 - messages) return;
-    PrintAt(app, row, 1, Left(record, 80));
+    PrintAt(app, row, 1, MidView(record, 1, 80));
   } else if (mode == "VIEW") {
     BoxCells(app, r - 1, 2, 78, colour);
   } else {
-    FramedText(app, r - 1, 1, std::string(label) + ":" + Left(record, 74), colour);
+    // The label, ":" and the record's first 74 characters, built without
+    // an allocation for the usual short label.
+    const std::string_view shown = MidView(record, 1, 74);
+    char text[96];
+    const std::size_t n = label.size();
+    if (n > sizeof text - 75) {
+      FramedText(app, r - 1, 1, std::string(label) + ":" + std::string(shown), colour);
+      return;
+    }
+    std::copy_n(label.data(), n, text);
+    text[n] = ':';
+    std::copy_n(shown.data(), shown.size(), text + n + 1);
+    FramedText(app, r - 1, 1, std::string_view(text, n + 1 + shown.size()), colour);
   }
 }
 
