@@ -41,9 +41,33 @@ int Find(const List& records, int count, std::string_view call) {
   return found;
 }
 
+// True when a non-empty text lies inside the record's characters.
+bool Inside(std::string_view text, const std::string& record) {
+  const auto t = reinterpret_cast<std::uintptr_t>(text.data());
+  const auto r = reinterpret_cast<std::uintptr_t>(record.data());
+  return !text.empty() && t >= r && t < r + record.size();
+}
+
+// Writes text into the columns of a field of the given width and blanks
+// the rest of the field.
+void PutField(char* to, std::string_view text, std::size_t width) {
+  const std::size_t n = std::min(text.size(), width);
+  std::copy_n(text.data(), n, to);
+  std::memset(to + n, ' ', width - n);
+}
+
 // Call field, receipt stamp and text, written in place at the slot's width.
 void NewRecord(std::string& slot, std::string_view call, std::string_view stamp,
                std::string_view text, int width) {
+  const std::size_t w = static_cast<std::size_t>(std::max(width, 0));
+  if (slot.size() == w && w >= 17 && !Inside(call, slot) && !Inside(stamp, slot) &&
+      !Inside(text, slot)) {
+    // Each field once, no blanking first.
+    PutField(slot.data(), call, 10);
+    PutField(slot.data() + 10, stamp, 7);
+    PutField(slot.data() + 17, text, w - 17);
+    return;
+  }
   StoreRecord(slot, "", width);
   SetMid(slot, 1, call.substr(0, 10));
   SetMid(slot, 11, stamp.substr(0, 7));
