@@ -99,6 +99,20 @@ StationLists::StationLists() {
   packetTag.reserve(16);
 }
 
+StationLists::StationLists(const StationLists& other) : StationListData(other) {
+  plistMark.CopyFrom(other.plistMark);
+  plistNextUplink.CopyFrom(other.plistNextUplink);
+  plistUplinkInterval.CopyFrom(other.plistUplinkInterval);
+}
+
+StationLists& StationLists::operator=(const StationLists& other) {
+  StationListData::operator=(other);
+  plistMark.CopyFrom(other.plistMark);
+  plistNextUplink.CopyFrom(other.plistNextUplink);
+  plistUplinkInterval.CopyFrom(other.plistUplinkInterval);
+  return *this;
+}
+
 void StoreRecord(std::string& slot, std::string_view text, int width) {
   const size_t w = static_cast<size_t>(std::max(width, 0));
   text = text.substr(0, w);
@@ -151,15 +165,16 @@ bool DeletePListEntry(StationLists& l, int k) {
   const int count = l.plistCount;
   if (k < 1 || k > count || count > kPListSlots - 1) return true;
   if (k != 1 && At(l.plist[k], 18) == '+') return false;
-  // Entries k+1..count move up one place; the last record stays as it was.
+  // Entries k+1..count move up one place with their values (through the
+  // slot table); the last entry stays as it was.
   l.plist.RotateDown(static_cast<size_t>(k), static_cast<size_t>(count) + 1);
-  if (k < count) l.plist[static_cast<size_t>(count)] = l.plist[static_cast<size_t>(count) - 1];
-  auto up = [k, count](auto& values) {
-    std::copy(values.begin() + k + 1, values.begin() + count + 1, values.begin() + k);
-  };
-  up(l.plistMark);
-  up(l.plistNextUplink);
-  up(l.plistUplinkInterval);
+  if (k < count) {
+    const size_t last = static_cast<size_t>(count);
+    l.plist[last] = l.plist[last - 1];
+    l.plistMark[last] = l.plistMark[last - 1];
+    l.plistNextUplink[last] = l.plistNextUplink[last - 1];
+    l.plistUplinkInterval[last] = l.plistUplinkInterval[last - 1];
+  }
   l.plistCount = count - 1;
   auto shift = [k](int& marker) {
     if (marker == k)

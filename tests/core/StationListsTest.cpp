@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "core/StationLists.h"
 
@@ -140,6 +141,35 @@ TEST(DeletePListEntry, MovesCompanionsAndFixesMarkers) {
       EXPECT_EQ(l->plistUplinkInterval[i], 101 + i);
     }
   }
+}
+
+// The values beside the P-List follow its slot table; a copy of the lists
+// (the fuzz targets keep one to start from) keeps them with their entries
+// and moves them on its own.
+TEST(DeletePListEntry, CopiedListsKeepTheirCompanionsApart) {
+  auto l = Filled(5);
+  DeletePListEntry(*l, 2);  // ST1 ST3 ST4 ST5, the last record stays
+  auto copy = std::make_unique<StationLists>(*l);
+  DeletePListEntry(*copy, 1);  // ST3 ST4 ST5
+  auto assigned = std::make_unique<StationLists>();
+  *assigned = *copy;
+  struct Case {
+    const StationLists* lists;
+    std::vector<int> stations;  // ST numbers at 1.., also their marks
+  };
+  const Case cases[] = {
+      {l.get(), {1, 3, 4, 5, 5}}, {copy.get(), {3, 4, 5, 5}}, {assigned.get(), {3, 4, 5, 5}}};
+  for (const Case& c : cases) {
+    for (std::size_t i = 1; i <= c.stations.size(); ++i) {
+      const int st = c.stations[i - 1];
+      EXPECT_EQ(c.lists->plist[i].substr(0, 10), Call(st)) << i;
+      EXPECT_EQ(c.lists->plistMark[i], st) << i;
+      EXPECT_EQ(c.lists->plistUplinkInterval[i], 100 + st) << i;
+    }
+  }
+  copy->plistMark[1] = -1;
+  EXPECT_EQ(l->plistMark[1], 1);
+  EXPECT_EQ(assigned->plistMark[1], 3);
 }
 
 TEST(AddToLatest, NewAndDxUserEntries) {
