@@ -35,8 +35,23 @@ std::string Write(Single x, int degreeDigits, char positive, char negative) {
     ++degrees;
   }
   if (hundredths < 0) hundredths = 0;
-  return ZeroPad(degrees, degreeDigits) + ZeroPad(hundredths / 100, 2) + "." +
-         ZeroPad(hundredths % 100, 2) + hemisphere;
+  if (degrees < 0 || degrees > 999 || hundredths >= 6000 || degreeDigits < 2 || degreeDigits > 3)
+    return ZeroPad(degrees, degreeDigits) + ZeroPad(hundredths / 100, 2) + "." +
+           ZeroPad(hundredths % 100, 2) + hemisphere;
+  // The same text written into one buffer.
+  char text[12];
+  std::size_t n = 0;
+  if (degrees >= 100 || degreeDigits >= 3) text[n++] = static_cast<char>('0' + degrees / 100);
+  text[n++] = static_cast<char>('0' + degrees / 10 % 10);
+  text[n++] = static_cast<char>('0' + degrees % 10);
+  const long long minutes = hundredths / 100, fraction = hundredths % 100;
+  text[n++] = static_cast<char>('0' + minutes / 10);
+  text[n++] = static_cast<char>('0' + minutes % 10);
+  text[n++] = '.';
+  text[n++] = static_cast<char>('0' + fraction / 10);
+  text[n++] = static_cast<char>('0' + fraction % 10);
+  text[n++] = hemisphere;
+  return std::string(text, n);
 }
 
 Single Read(std::string_view text, int degreeDigits, char negative) {
