@@ -32,15 +32,10 @@ std::string Right(std::string_view s, int n) {
   return std::string(s.substr(s.size() - static_cast<size_t>(n)));
 }
 
-int InStr(std::string_view s, std::string_view find, int start) {
+int InStrText(std::string_view s, std::string_view find, int start) {
   if (start < 1) start = 1;
   if (start > static_cast<int>(s.size()) + 1) return 0;
   const size_t from = static_cast<size_t>(start - 1);
-  if (find.size() == 1) {
-    const void* at =
-        from < s.size() ? std::memchr(s.data() + from, find[0], s.size() - from) : nullptr;
-    return at ? static_cast<int>(static_cast<const char*>(at) - s.data()) + 1 : 0;
-  }
   size_t p = s.find(find, from);
   return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
 }

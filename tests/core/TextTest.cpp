@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -123,6 +124,34 @@ TEST(Val, EveryFormReadsAsTheLibraryReadingDoes) {
     ++checked;
   }
   EXPECT_GT(checked, 90000);
+}
+
+TEST(InStr, StartsBelowOneAndPastTheEndForOneAndMoreCharacters) {
+  struct Case {
+    const char* s;
+    const char* find;
+    int start;
+    int at;
+  };
+  const Case cases[] = {
+      {"ABCABC", "B", 0, 2},
+      {"ABCABC", "B", 3, 5},
+      {"ABCABC", "B", 6, 0},
+      {"ABCABC", "C", 6, 6},
+      {"ABCABC", "C", 7, 0},
+      {"ABCABC", "C", 99, 0},
+      {"", "A", 1, 0},
+      {"ABC", "A", -5, 1},
+      {"ABC", "A", INT_MIN, 1},
+      {"ABCABC", "BC", 3, 5},
+      {"ABCABC", "BC", INT_MIN, 2},
+      {"ABC", "", 4, 4},
+      {"ABC", "", 5, 0},
+      {"ABC", "", 0, 1},
+      {"", "", 1, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(InStr(c.s, c.find, c.start), c.at) << c.s << " " << c.find << " " << c.start;
 }
 
 TEST(Substrings, AreSafePastTheEnd) {
