@@ -1,8 +1,6 @@
 #include "core/Position.h"
 
-#include <cctype>
 #include <cmath>
-#include <cstdint>
 
 namespace toka {
 
@@ -37,38 +35,30 @@ std::string Write(Single x, int degreeDigits, char positive, char negative) {
     ++degrees;
   }
   if (hundredths < 0) hundredths = 0;
-  return ZeroPad(degrees, degreeDigits) + ZeroPad(hundredths / 100, 2) + "." +
-         ZeroPad(hundredths % 100, 2) + hemisphere;
-}
-
-// Val of a degrees or minutes field; the usual forms "DD", "DDD" and
-// "MM.mm" are read here with the same arithmetic as Val (digits over a
-// power of ten), anything else by Val itself.
-double FieldValue(std::string_view f) {
-  std::uint32_t digits = 0;
-  int point = -1;
-  for (std::size_t i = 0; i < f.size(); ++i) {
-    const unsigned d = static_cast<unsigned char>(f[i]) - unsigned{'0'};
-    if (d <= 9)
-      digits = digits * 10 + d;
-    else if (f[i] == '.' && point < 0 && i > 0)
-      point = static_cast<int>(i);
-    else
-      return Val(f);
-  }
-  if (f.empty() || point == static_cast<int>(f.size()) - 1) return Val(f);
-  if (point < 0) return digits;
-  static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5};
-  return static_cast<double>(digits) / kTens[f.size() - 1 - static_cast<std::size_t>(point)];
+  if (degrees < 0 || degrees > 999 || hundredths >= 6000 || degreeDigits < 2 || degreeDigits > 3)
+    return ZeroPad(degrees, degreeDigits) + ZeroPad(hundredths / 100, 2) + "." +
+           ZeroPad(hundredths % 100, 2) + hemisphere;
+  // The same text written into one buffer.
+  char text[12];
+  std::size_t n = 0;
+  if (degrees >= 100 || degreeDigits >= 3) text[n++] = static_cast<char>('0' + degrees / 100);
+  text[n++] = static_cast<char>('0' + degrees / 10 % 10);
+  text[n++] = static_cast<char>('0' + degrees % 10);
+  const long long minutes = hundredths / 100, fraction = hundredths % 100;
+  text[n++] = static_cast<char>('0' + minutes / 10);
+  text[n++] = static_cast<char>('0' + minutes % 10);
+  text[n++] = '.';
+  text[n++] = static_cast<char>('0' + fraction / 10);
+  text[n++] = static_cast<char>('0' + fraction % 10);
+  text[n++] = hemisphere;
+  return std::string(text, n);
 }
 
 Single Read(std::string_view text, int degreeDigits, char negative) {
-  const Single deg = S(FieldValue(MidView(text, 1, degreeDigits)));
-  const Single min = S(FieldValue(MidView(text, degreeDigits + 1, 5)));
+  const Single deg = S(Val(MidView(text, 1, degreeDigits)));
+  const Single min = S(Val(MidView(text, degreeDigits + 1, 5)));
   const Single v = deg + min / 60.0f;
-  const char h =
-      static_cast<char>(std::toupper(static_cast<unsigned char>(At(text, degreeDigits + 6))));
-  return h == negative ? -v : v;
+  return UpperChar(At(text, degreeDigits + 6)) == negative ? -v : v;
 }
 
 }  // namespace

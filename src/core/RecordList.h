@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -93,6 +94,9 @@ class RecordList {
               slot_.begin() + static_cast<std::ptrdiff_t>(first));
     slot_[last - 1] = head;
   }
+
+  // The storage slot of index i.
+  std::size_t SlotOf(std::size_t i) const { return slot_[i]; }
 
   // The first index 0..last whose record's columns 1-10 match the key; -1
   // when none does.
@@ -190,6 +194,38 @@ class RecordList {
   std::array<CallKey, N> keys_{};
   std::array<std::uint8_t, N> tags_{};
   std::array<std::uint64_t, kWords> marked_{};
+};
+
+// One value per entry of a RecordList, kept by storage slot, so that the
+// values move with their entries when the list's slot table changes. Bound
+// to one list: a copy of the owner binds the copy to its own list and then
+// takes the values (CopyFrom), which is right because the copied list has
+// the same slot table.
+template <class T, std::size_t N>
+class SlotValues {
+ public:
+  explicit SlotValues(const RecordList<N>& list) : list_(&list) {}
+  SlotValues(const SlotValues&) = delete;
+  SlotValues& operator=(const SlotValues&) = delete;
+
+  // As an array assignment: the given values at indices 0.., the rest 0.
+  SlotValues& operator=(std::initializer_list<T> values) {
+    std::size_t i = 0;
+    for (const T& v : values)
+      if (i < N) (*this)[i++] = v;
+    for (; i < N; ++i) (*this)[i] = T{};
+    return *this;
+  }
+
+  static constexpr std::size_t size() { return N; }
+  T& operator[](std::size_t i) { return values_[list_->SlotOf(i)]; }
+  const T& operator[](std::size_t i) const { return values_[list_->SlotOf(i)]; }
+
+  void CopyFrom(const SlotValues& other) { values_ = other.values_; }
+
+ private:
+  const RecordList<N>* list_;
+  std::array<T, N> values_{};
 };
 
 }  // namespace toka

@@ -41,13 +41,44 @@ int Find(const List& records, int count, std::string_view call) {
   return found;
 }
 
+// True when a non-empty text lies inside the record's characters.
+bool Inside(std::string_view text, const std::string& record) {
+  const auto t = reinterpret_cast<std::uintptr_t>(text.data());
+  const auto r = reinterpret_cast<std::uintptr_t>(record.data());
+  return !text.empty() && t >= r && t < r + record.size();
+}
+
+// Writes text into the columns of a field of the given width and blanks
+// the rest of the field.
+void PutField(char* to, std::string_view text, std::size_t width) {
+  const std::size_t n = std::min(text.size(), width);
+  std::copy_n(text.data(), n, to);
+  std::memset(to + n, ' ', width - n);
+}
+
 // Call field, receipt stamp and text, written in place at the slot's width.
 void NewRecord(std::string& slot, std::string_view call, std::string_view stamp,
                std::string_view text, int width) {
+  const std::size_t w = static_cast<std::size_t>(std::max(width, 0));
+  if (slot.size() == w && w >= 17 && !Inside(call, slot) && !Inside(stamp, slot) &&
+      !Inside(text, slot)) {
+    // Each field once, no blanking first.
+    PutField(slot.data(), call, 10);
+    PutField(slot.data() + 10, stamp, 7);
+    PutField(slot.data() + 17, text, w - 17);
+    return;
+  }
   StoreRecord(slot, "", width);
   SetMid(slot, 1, call.substr(0, 10));
   SetMid(slot, 11, stamp.substr(0, 7));
   SetMid(slot, 18, text);
+}
+
+// RTrimView(record) == trimmed for a text without trailing blanks: the
+// record starts with it and holds only blanks after it. Most records
+// differ early, so this rarely reads the blank tail the trim would read.
+bool ReadsTrimmed(std::string_view record, std::string_view trimmed) {
+  return record.starts_with(trimmed) && RTrimView(record.substr(trimmed.size())).empty();
 }
 
 }  // namespace
@@ -66,6 +97,20 @@ StationLists::StationLists() {
   plotBuffer.assign(kPListWidth, ' ');
   beaconLogMarker.reserve(kAllWidth);
   packetTag.reserve(16);
+}
+
+StationLists::StationLists(const StationLists& other) : StationListData(other) {
+  plistMark.CopyFrom(other.plistMark);
+  plistNextUplink.CopyFrom(other.plistNextUplink);
+  plistUplinkInterval.CopyFrom(other.plistUplinkInterval);
+}
+
+StationLists& StationLists::operator=(const StationLists& other) {
+  StationListData::operator=(other);
+  plistMark.CopyFrom(other.plistMark);
+  plistNextUplink.CopyFrom(other.plistNextUplink);
+  plistUplinkInterval.CopyFrom(other.plistUplinkInterval);
+  return *this;
 }
 
 void StoreRecord(std::string& slot, std::string_view text, int width) {
@@ -120,15 +165,16 @@ bool DeletePListEntry(StationLists& l, int k) {
   const int count = l.plistCount;
   if (k < 1 || k > count || count > kPListSlots - 1) return true;
   if (k != 1 && At(l.plist[k], 18) == '+') return false;
-  // Entries k+1..count move up one place; the last record stays as it was.
+  // Entries k+1..count move up one place with their values (through the
+  // slot table); the last entry stays as it was.
   l.plist.RotateDown(static_cast<size_t>(k), static_cast<size_t>(count) + 1);
-  if (k < count) l.plist[static_cast<size_t>(count)] = l.plist[static_cast<size_t>(count) - 1];
-  auto up = [k, count](auto& values) {
-    std::copy(values.begin() + k + 1, values.begin() + count + 1, values.begin() + k);
-  };
-  up(l.plistMark);
-  up(l.plistNextUplink);
-  up(l.plistUplinkInterval);
+  if (k < count) {
+    const size_t last = static_cast<size_t>(count);
+    l.plist[last] = l.plist[last - 1];
+    l.plistMark[last] = l.plistMark[last - 1];
+    l.plistNextUplink[last] = l.plistNextUplink[last - 1];
+    l.plistUplinkInterval[last] = l.plistUplinkInterval[last - 1];
+  }
   l.plistCount = count - 1;
   auto shift = [k](int& marker) {
     if (marker == k)
@@ -176,7 +222,8 @@ void AddToAll(StationLists& l, std::string_view record) {
   l.allCount = std::max(l.allCount, 0) + 1;
   if (l.allCount >= kAllCapacity) {
     const std::string_view marker = RTrimView(l.beaconLogMarker);
-    if (marker.empty() || marker == RTrimView(l.all[1]) || marker == RTrimView(l.all[2]))
+    const RecordList<kAllSlots>& all = l.all;
+    if (marker.empty() || ReadsTrimmed(all[1], marker) || ReadsTrimmed(all[2], marker))
       l.beaconLogDue = true;
     l.allCount = kAllCapacity - 1;
     l.all.RotateDown(1, kAllCapacity);

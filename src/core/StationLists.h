@@ -61,14 +61,10 @@ inline constexpr double kOwnObjectDeleteRefusalPause = 3;  // seconds, after a b
 template <size_t N>
 using Records = std::array<std::string, N>;
 
-struct StationLists {
-  StationLists();
-
+// The lists apart from the P-List's companion values (StationLists below).
+struct StationListData {
   // P-List: slot 0 is the own station, entries 1..plistCount.
   RecordList<kPListSlots> plist;
-  std::array<Single, kPListSlots> plistMark{};            // special display ("#")
-  std::array<Single, kPListSlots> plistNextUplink{};      // seconds since midnight
-  std::array<Single, kPListSlots> plistUplinkInterval{};  // seconds
   int plistCount = 0;
   int plistCapacity = kListCapacity;
 
@@ -128,6 +124,18 @@ struct StationLists {
 
   std::string receiptStamp = "000000 ";    // DDHHMM and a blank
   std::string positionStamp = "@000000/";  // "@", DDHHMM, "/" or "z"
+};
+
+struct StationLists : StationListData {
+  StationLists();
+  StationLists(const StationLists& other);
+  StationLists& operator=(const StationLists& other);
+
+  // Values per P-List entry that move with their entries through the
+  // P-List's slot table.
+  SlotValues<Single, kPListSlots> plistMark{plist};            // special display ("#")
+  SlotValues<Single, kPListSlots> plistNextUplink{plist};      // seconds since midnight
+  SlotValues<Single, kPListSlots> plistUplinkInterval{plist};  // seconds
 };
 
 // Writes text into a record slot at exactly width characters (padded or cut).

@@ -32,15 +32,10 @@ std::string Right(std::string_view s, int n) {
   return std::string(s.substr(s.size() - static_cast<size_t>(n)));
 }
 
-int InStr(std::string_view s, std::string_view find, int start) {
+int InStrText(std::string_view s, std::string_view find, int start) {
   if (start < 1) start = 1;
   if (start > static_cast<int>(s.size()) + 1) return 0;
   const size_t from = static_cast<size_t>(start - 1);
-  if (find.size() == 1) {
-    const void* at =
-        from < s.size() ? std::memchr(s.data() + from, find[0], s.size() - from) : nullptr;
-    return at ? static_cast<int>(static_cast<const char*>(at) - s.data()) + 1 : 0;
-  }
   size_t p = s.find(find, from);
   return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
 }
@@ -130,11 +125,42 @@ bool PlainVal(std::string_view s, double& v) {
   return true;
 }
 
+double ValOther(std::string_view s) {
+  double plain;
+  if (PlainVal(s, plain)) return plain;
+  return ValByLibrary(s);
+}
+
 }  // namespace
 
 double Val(std::string_view s) {
-  double plain;
-  if (PlainVal(s, plain)) return plain;
+  // The usual field, one to nine digits with at most one point and nothing
+  // else, is read first, without a stack frame: the digits as a whole
+  // number over a power of ten, both exact, so the quotient is the
+  // correctly rounded value.
+  static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  const std::size_t n = s.size();
+  if (n - 1 >= 9) return ValOther(s);
+  const char* p = s.data();
+  const char* const end = p + n;
+  std::uint32_t digits = 0;
+  for (; p < end; ++p) {
+    const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (d > 9) break;
+    digits = digits * 10 + d;
+  }
+  if (p == end) return digits;
+  if (*p != '.') return ValOther(s);
+  const char* const fraction = ++p;
+  for (; p < end; ++p) {
+    const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (d > 9) return ValOther(s);
+    digits = digits * 10 + d;
+  }
+  return static_cast<double>(digits) / kTens[end - fraction];
+}
+
+double ValByLibrary(std::string_view s) {
   // Blanks, tabs and line feeds are ignored wherever they stand.
   std::string t;
   t.reserve(s.size());

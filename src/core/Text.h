@@ -40,8 +40,16 @@ inline void SetMid(std::string& s, int start, std::string_view value) {
     for (size_t i = 0; i < n; ++i) to[i] = value[i];  // a part of s itself, left to right
   }
 }
+// InStr for a find text of other than one character.
+int InStrText(std::string_view s, std::string_view find, int start);
 // 1-based position of find in s at or after start; 0 when absent.
-int InStr(std::string_view s, std::string_view find, int start = 1);
+inline int InStr(std::string_view s, std::string_view find, int start = 1) {
+  if (find.size() != 1) return InStrText(s, find, start);
+  const size_t from = start < 1 ? 0 : static_cast<size_t>(start - 1);
+  if (from >= s.size()) return 0;
+  const void* at = std::memchr(s.data() + from, find[0], s.size() - from);
+  return at ? static_cast<int>(static_cast<const char*>(at) - s.data()) + 1 : 0;
+}
 
 // --- fixed width -------------------------------------------------------------
 // Pads with blanks on the right or cuts to exactly width characters.
@@ -95,6 +103,9 @@ inline std::string_view RTrimView(std::string_view s) {
 }
 
 // --- numbers -----------------------------------------------------------------
+// The library reading every faster form of Val must agree with, bit for bit
+// (kept for the tests).
+double ValByLibrary(std::string_view s);
 // Reads the number at the start of the text: blanks are ignored, a sign,
 // digits, a point and an exponent are taken; anything else ends it. Text
 // that is not a number counts as 0.

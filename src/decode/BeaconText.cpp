@@ -1,6 +1,7 @@
 #include "decode/BeaconText.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "control/App.h"
 #include "control/LoopHandoffs.h"
@@ -22,11 +23,23 @@ void BeaconBookkeeping(App& app, const std::string& line, int headerEnd) {
 
   app.lists.packetTag = "BCN:";
   // The entry keeps its own call field: after an object rewrite the header
-  // names the object, not the station whose entry this is.
-  entry.resize(10, ' ');
-  entry.append(MidView(l.receiptStamp, 1, 7));
-  entry.append(dec.beaconText);
-  entry.resize(kLatestWidth, ' ');
+  // names the object, not the station whose entry this is. Then the stamp
+  // and the text, cut or padded to the width, written in place.
+  const std::string_view stamp = MidView(l.receiptStamp, 1, 7);
+  constexpr std::size_t kWidth = kLatestWidth;
+  if (entry.size() == kWidth) {
+    char* const to = entry.data();
+    std::copy_n(stamp.data(), stamp.size(), to + 10);
+    const std::size_t at = 10 + stamp.size();
+    const std::size_t n = std::min(dec.beaconText.size(), kWidth - at);
+    std::copy_n(dec.beaconText.data(), n, to + at);
+    std::memset(to + at + n, ' ', kWidth - at - n);
+  } else {
+    entry.resize(10, ' ');
+    entry.append(stamp);
+    entry.append(dec.beaconText);
+    entry.resize(kLatestWidth, ' ');
+  }
 
   if ((app.settings.gridSquare || app.settings.beaconLog) && !dec.sameText &&
       !app.settings.dxCluster) {

@@ -1,5 +1,7 @@
 #include "decode/MonitorLine.h"
 
+#include <algorithm>
+
 #include "control/App.h"
 #include "core/Text.h"
 #include "decode/BeaconText.h"
@@ -104,9 +106,13 @@ void StationBookkeeping(App& app, const std::string& line, bool killed) {
     const int sourceEnd = h.firstArrow - 1;
     const bool direct = star == std::string_view::npos || static_cast<int>(star) + 1 < sourceEnd;
     const char mark = direct ? '*' : At(raw, 1);
-    raw.assign(1, mark);
-    raw.append(header.substr(0, kRawHeaderWidth - 1));
-    raw.resize(kRawHeaderWidth, ' ');  // the header and its 30 blanks, cut at 80
+    // The mark, the header and its 30 blanks, cut at 80; in place.
+    constexpr std::size_t kWidth = kRawHeaderWidth;
+    const std::string_view shown = header.substr(0, kWidth - 1);
+    if (raw.size() != kWidth) raw.assign(kWidth, ' ');
+    raw[0] = mark;
+    std::copy_n(shown.data(), shown.size(), raw.data() + 1);
+    std::fill(raw.begin() + 1 + static_cast<std::ptrdiff_t>(shown.size()), raw.end(), ' ');
   }
   CountHeard(l, i);
 }

@@ -98,7 +98,7 @@ std::optional<TodaysForm> ConvertTodaysForm(std::string_view info, std::string_v
 namespace {
 
 // DecoderPosition of a line that needs no object rewrite.
-std::string PositionAsDecoded(const std::string& l, const LineHeader& h) {
+std::string_view PositionAsDecoded(const std::string& l, const LineHeader& h) {
   const int he = h.headerEnd;
   const int bang = InStr(l, "!", 7);
   const bool bangForm = bang > 0 && At(l, bang + 5) == '.';
@@ -106,7 +106,7 @@ std::string PositionAsDecoded(const std::string& l, const LineHeader& h) {
   const int r = bangForm ? bang - 8 : he;
   if (PositionMarksAt(l, r) &&
       (bangForm || std::string_view("@zZ*-/").find(c) != std::string_view::npos))
-    return Mid(l, r + 9, 18);
+    return MidView(l, r + 9, 18);
   if (c != '[' && c != '@') return "";
   if (At(l, he + 8) != ']' && At(l, he + 6) != ']') return "";
   return GridSquarePosition(MidView(l, he + 2), h.sourceCall).valid ? "[" : "";
@@ -114,11 +114,13 @@ std::string PositionAsDecoded(const std::string& l, const LineHeader& h) {
 
 }  // namespace
 
-std::string DecoderPosition(const std::string& line, const LineHeader& header) {
+std::string_view DecoderPosition(const std::string& line, const LineHeader& header,
+                                 std::string& scratch) {
   const char c10 = At(line, header.headerEnd + 10);
   if (c10 == ':') return "";
   if (c10 != '*' && c10 != '_') return PositionAsDecoded(line, header);
-  std::string l = line;
+  std::string& l = scratch;
+  l = line;
   LineHeader h = header;
   if (c10 == '_') l[static_cast<std::size_t>(h.headerEnd + 9)] = '-';
   RewriteObject(l, h);
@@ -141,19 +143,20 @@ void ApplyTodaysForms(App& app, std::string& line) {
   }
   // "!TOKA1<" carries the SSID symbol table, not a compressed position.
   if (info.empty() || !TodaysFormStart(info[0]) || info.starts_with("!TOKA")) return;
-  if (info[0] != ')' && !DecoderPosition(line, h).empty()) return;
+  std::string scratch;
+  if (info[0] != ')' && !DecoderPosition(line, h, scratch).empty()) return;
   auto form =
       ConvertTodaysForm(info, DestinationOf(line, h), MidView(app.lists.receiptStamp, 1, 2));
   std::string rewritten = form ? Left(line, h.headerEnd) + form->info : std::string();
   // The decoder must take this position, not one it finds in the comment.
   // A "!" and a "." five on in the comment hide a time-stamped position
   // from it; without its time the position is found first.
-  if (form && form->at == 8 && DecoderPosition(rewritten, h) != form->info.substr(8, 18)) {
+  if (form && form->at == 8 && DecoderPosition(rewritten, h, scratch) != form->info.substr(8, 18)) {
     form->info = std::string("!").append(form->info, 8);
     form->at = 1;
     rewritten = Left(line, h.headerEnd) + form->info;
   }
-  if (!form || DecoderPosition(rewritten, h) != form->info.substr(form->at, 18)) {
+  if (!form || DecoderPosition(rewritten, h, scratch) != form->info.substr(form->at, 18)) {
     app.dec.todaysRefused = info[0] == ')';
     return;
   }

@@ -44,7 +44,10 @@ std::optional<TodaysForm> ConvertMicE(std::string_view info, std::string_view de
 // The latitude, table and longitude (18 characters) that the report
 // decoder, run on line as the dispatcher leaves it (kill mark, object
 // rewrite), stores; empty when it stores none. A grid square gives "[".
-std::string DecoderPosition(const std::string& line, const LineHeader& header);
+// The text lies in line, or in scratch (which then holds the rewritten
+// line), or is a constant.
+std::string_view DecoderPosition(const std::string& line, const LineHeader& header,
+                                 std::string& scratch);
 
 // Called by the dispatcher before the kill mark: rewrites line in place
 // when it holds a later form the decoder would not store (an item always;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/Geodesy.h"
 #include "core/GridSquare.h"
@@ -85,6 +87,40 @@ TEST(PositionText, FieldsReadAsTheGeneralNumberReadingDoes) {
   const std::string longitudes[] = {"07702.25W", "17959.99E", "077 2.25W", "0770.225W",
                                     "07702.2 W", "077.2.25E", "   02.25W", "07702.25"};
   for (const std::string& t : longitudes) EXPECT_EQ(ReadLongitude(t), plain(t, 3, 'E')) << t;
+}
+
+// The texts are written without the general zero-padded number writing;
+// they must read as that writing gives them over the whole range, the
+// whole degrees (where the minutes carry) and the clamped ends.
+TEST(PositionText, WrittenAsTheZeroPaddedPiecesGiveThem) {
+  auto plain = [](Single x, int digits, char positive, char negative) {
+    x = std::isfinite(x) ? std::fmax(std::fmin(x, 999.0f), -999.0f) : 0;
+    const Single d = S(Int(x));
+    const Single m = d >= 0 ? (x - d) * 60.0f : ((1.0f - x) + d) * 60.0f;
+    long long degrees =
+        d >= 0 ? static_cast<long long>(d) : static_cast<long long>(std::fabs(d + 1.0f));
+    long long h = static_cast<long long>(Fix(S(m * 100.0f)));
+    if (h >= 6000) {
+      h -= 6000;
+      ++degrees;
+    }
+    if (h < 0) h = 0;
+    return ZeroPad(degrees, digits) + ZeroPad(h / 100, 2) + "." + ZeroPad(h % 100, 2) +
+           (d >= 0 ? positive : negative);
+  };
+  std::vector<Single> values = {0.0f,    -0.0f,      1e9f,          -1e9f,     999.0f,
+                                -999.0f, 998.99999f, -998.99999f,   99.99999f, -99.99999f,
+                                100.0f,  -100.0f,    std::nanf(""), INFINITY,  -INFINITY};
+  for (Single v = -1000.0f; v <= 1000.0f; v += 0.37f) values.push_back(v);
+  for (int d = -200; d <= 200; ++d) {
+    values.push_back(static_cast<Single>(d));
+    values.push_back(std::nextafter(static_cast<Single>(d), 1000.0f));
+    values.push_back(std::nextafter(static_cast<Single>(d), -1000.0f));
+  }
+  for (Single v : values) {
+    EXPECT_EQ(LatitudeText(v), plain(v, 2, 'N', 'S')) << v;
+    EXPECT_EQ(LongitudeText(v), plain(v, 3, 'W', 'E')) << v;
+  }
 }
 
 TEST(PositionText, RoundTripsWithinOneHundredthOfAMinute) {

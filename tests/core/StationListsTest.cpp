@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "core/StationLists.h"
 
@@ -142,6 +143,35 @@ TEST(DeletePListEntry, MovesCompanionsAndFixesMarkers) {
   }
 }
 
+// The values beside the P-List follow its slot table; a copy of the lists
+// (the fuzz targets keep one to start from) keeps them with their entries
+// and moves them on its own.
+TEST(DeletePListEntry, CopiedListsKeepTheirCompanionsApart) {
+  auto l = Filled(5);
+  DeletePListEntry(*l, 2);  // ST1 ST3 ST4 ST5, the last record stays
+  auto copy = std::make_unique<StationLists>(*l);
+  DeletePListEntry(*copy, 1);  // ST3 ST4 ST5
+  auto assigned = std::make_unique<StationLists>();
+  *assigned = *copy;
+  struct Case {
+    const StationLists* lists;
+    std::vector<int> stations;  // ST numbers at 1.., also their marks
+  };
+  const Case cases[] = {
+      {l.get(), {1, 3, 4, 5, 5}}, {copy.get(), {3, 4, 5, 5}}, {assigned.get(), {3, 4, 5, 5}}};
+  for (const Case& c : cases) {
+    for (std::size_t i = 1; i <= c.stations.size(); ++i) {
+      const int st = c.stations[i - 1];
+      EXPECT_EQ(c.lists->plist[i].substr(0, 10), Call(st)) << i;
+      EXPECT_EQ(c.lists->plistMark[i], st) << i;
+      EXPECT_EQ(c.lists->plistUplinkInterval[i], 100 + st) << i;
+    }
+  }
+  copy->plistMark[1] = -1;
+  EXPECT_EQ(l->plistMark[1], 1);
+  EXPECT_EQ(assigned->plistMark[1], 3);
+}
+
 TEST(AddToLatest, NewAndDxUserEntries) {
   StationLists l;
   l.receiptStamp = "150230 ";
@@ -153,6 +183,26 @@ TEST(AddToLatest, NewAndDxUserEntries) {
   EXPECT_EQ(l.rawHeaders[2], std::string(80, ' '));
   EXPECT_EQ(l.packetTag, "Add:");
   EXPECT_EQ(l.currentLatest, 2);
+}
+
+// A new entry's call and stamp columns take exactly their widths, whatever
+// the lengths of the call and the receipt stamp.
+TEST(AddToLatest, CallAndStampKeepTheirColumns) {
+  const std::string calls[] = {"", "AB", "N0CALL-15", "N0CALL-15XY"};
+  const std::string stamps[] = {"", "15", "150230 ", "150230 EXTRA"};
+  for (const std::string& call : calls) {
+    for (const std::string& stamp : stamps) {
+      StationLists l;
+      l.receiptStamp = stamp;
+      StoreRecord(l.latest[1], std::string(120, 'x'), 120);  // an old record's text
+      StoreRecord(l.plist[1], std::string(80, 'x'), 80);
+      const int k = AddToLatest(l, call, "");
+      EXPECT_EQ(l.latest[k], Fit(Fit(call, 10) + Fit(stamp, 7) + "NEW", 120)) << call << stamp;
+      const int p = AddToPList(l, call);
+      EXPECT_EQ(l.plist[p], Fit(Fit(call, 10) + Fit(stamp, 7) + std::string(kNewPListTemplate), 80))
+          << call << stamp;
+    }
+  }
 }
 
 TEST(AddToLatest, FullListRotatesHeardCountsAndRawHeaders) {
@@ -235,6 +285,24 @@ TEST(AddToAll, RotatesAtEightyAndRaisesBeaconLogDue) {
     EXPECT_EQ(RTrim(l->all[1]), "REC2");
     EXPECT_EQ(RTrim(l->all[78]), "REC79");
     EXPECT_EQ(l->all[79], Fit("REC80", 120));
+  }
+}
+
+// The marker matches an entry only when both read the same without their
+// trailing blanks: a marker that is a part of the entry's text does not.
+TEST(AddToAll, MarkerMatchesOnlyTheWholeTrimmedRecord) {
+  struct Case {
+    const char* marker;
+    bool due;
+  };
+  const Case cases[] = {{"REC1", true},   {"REC1     ", true}, {"REC2 ", true},  {"REC", false},
+                        {"REC1X", false}, {"EC1", false},      {" REC1", false}, {"REC10", false}};
+  for (const Case& c : cases) {
+    auto l = std::make_unique<StationLists>();
+    for (int i = 1; i <= 79; ++i) AddToAll(*l, "REC" + std::to_string(i));
+    l->beaconLogMarker = c.marker;
+    AddToAll(*l, "REC80");
+    EXPECT_EQ(l->beaconLogDue, c.due) << '"' << c.marker << '"';
   }
 }
 

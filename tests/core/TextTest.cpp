@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/Text.h"
 
@@ -69,6 +73,85 @@ TEST(Val, ReadsDecimalsToTheSameBitsAsTheLibrary) {
     EXPECT_EQ(got, want) << c.text;
     EXPECT_EQ(std::signbit(got), std::signbit(want)) << c.text;
   }
+}
+
+// Val's short forms must read every field exactly as the library reading
+// does: all short texts over an alphabet of digits, signs, blanks, points,
+// exponent letters and junk, longer random ones, and long digit runs with
+// the point at every place.
+TEST(Val, EveryFormReadsAsTheLibraryReadingDoes) {
+  const std::string alphabet = "0159.+- \tEeDdx*";
+  std::vector<std::string> fields;
+  for (std::size_t len = 0; len <= 4; ++len) {
+    std::vector<std::size_t> at(len, 0);
+    while (true) {
+      std::string f;
+      for (std::size_t i : at) f.push_back(alphabet[i]);
+      fields.push_back(f);
+      std::size_t i = 0;
+      while (i < len && ++at[i] == alphabet.size()) at[i++] = 0;
+      if (i == len) break;
+    }
+  }
+  std::uint32_t seed = 12345;
+  auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  const std::string digitsHeavy = "0123456789012345678901234567.";
+  for (int n = 0; n < 40000; ++n) {
+    const std::string& from = n % 2 ? alphabet : digitsHeavy;
+    std::string f(next() % 21, ' ');
+    for (char& c : f) c = from[next() % from.size()];
+    fields.push_back(f);
+  }
+  for (int len = 1; len <= 25; ++len) {
+    std::string run;
+    for (int i = 0; i < len; ++i) run.push_back(static_cast<char>('1' + (i * 7) % 9));
+    fields.push_back(run);
+    fields.push_back("-" + run);
+    for (int p = 0; p <= len; ++p) {
+      std::string dotted = run;
+      dotted.insert(static_cast<std::size_t>(p), ".");
+      fields.push_back(dotted);
+      fields.push_back(dotted + "N");
+      fields.push_back(dotted + "E5");
+      fields.push_back(" " + dotted);
+    }
+  }
+  int checked = 0;
+  for (const std::string& f : fields) {
+    const double want = ValByLibrary(f);
+    const double got = Val(f);
+    ASSERT_EQ(std::memcmp(&got, &want, sizeof got), 0) << '"' << f << "\": " << got << ", " << want;
+    ++checked;
+  }
+  EXPECT_GT(checked, 90000);
+}
+
+TEST(InStr, StartsBelowOneAndPastTheEndForOneAndMoreCharacters) {
+  struct Case {
+    const char* s;
+    const char* find;
+    int start;
+    int at;
+  };
+  const Case cases[] = {
+      {"ABCABC", "B", 0, 2},
+      {"ABCABC", "B", 3, 5},
+      {"ABCABC", "B", 6, 0},
+      {"ABCABC", "C", 6, 6},
+      {"ABCABC", "C", 7, 0},
+      {"ABCABC", "C", 99, 0},
+      {"", "A", 1, 0},
+      {"ABC", "A", -5, 1},
+      {"ABC", "A", INT_MIN, 1},
+      {"ABCABC", "BC", 3, 5},
+      {"ABCABC", "BC", INT_MIN, 2},
+      {"ABC", "", 4, 4},
+      {"ABC", "", 5, 0},
+      {"ABC", "", 0, 1},
+      {"", "", 1, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(InStr(c.s, c.find, c.start), c.at) << c.s << " " << c.find << " " << c.start;
 }
 
 TEST(Substrings, AreSafePastTheEnd) {
