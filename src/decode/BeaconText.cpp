@@ -1,7 +1,6 @@
 #include "decode/BeaconText.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "control/App.h"
 #include "control/LoopHandoffs.h"
