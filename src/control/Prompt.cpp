@@ -88,6 +88,48 @@ std::string InputLine(App& app, std::string_view question) {
   return ReadTypedLine(app);
 }
 
+namespace {
+
+// A line longer than the room left on its row shows its last part, so the
+// end being typed stays in view.
+void ShowLineTail(Display& d, int row, int first, const std::string& line) {
+  const std::size_t room = static_cast<std::size_t>(80 - first);
+  std::string shown = line.size() < room ? line : line.substr(line.size() - (room - 1));
+  d.locate(row, first);
+  d.print(Fit(shown, static_cast<int>(room)), false);
+  d.locate(row, first + static_cast<int>(shown.size()));
+}
+
+}  // namespace
+
+std::string ReadLongTypedLine(App& app, std::size_t longest) {
+  Display& d = app.plat.display();
+  const int row = d.cursorRow();
+  const int first = std::min(d.cursorColumn(), 79);
+  std::string line;
+  for (;;) {
+    if (app.plat.stopRequested()) return "";
+    std::string key = app.plat.keyboard().inkey();
+    if (key.empty()) {
+      app.plat.idle(kKeyWait);
+      continue;
+    }
+    if (key.size() != 1) continue;
+    char c = key[0];
+    unsigned char u = static_cast<unsigned char>(c);
+    if (c == '\r') return line;
+    if (c == '\b') {
+      if (line.empty()) continue;
+      line.pop_back();
+    } else if (u < 32 || u == 127 || line.size() >= longest) {
+      continue;
+    } else {
+      line.push_back(c);
+    }
+    ShowLineTail(d, row, first, line);
+  }
+}
+
 std::string ReadTypedLine(App& app) {
   Display& d = app.plat.display();
   std::string line;
