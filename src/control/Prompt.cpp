@@ -88,35 +88,85 @@ std::string InputLine(App& app, std::string_view question) {
   return ReadTypedLine(app);
 }
 
-std::string ReadTypedLine(App& app) {
-  Display& d = app.plat.display();
-  std::string line;
+namespace {
+
+// The next plain key typed (function and arrow keys do nothing here); false
+// when the program is asked to end, so every question takes its empty answer.
+bool NextTypedChar(App& app, char& c) {
   for (;;) {
-    // Asked to end: every question takes its empty answer.
-    if (app.plat.stopRequested()) return "";
+    if (app.plat.stopRequested()) return false;
     std::string key = app.plat.keyboard().inkey();
     if (key.empty()) {
       app.plat.idle(kKeyWait);
       continue;
     }
-    if (key.size() != 1) continue;  // function and arrow keys do nothing here
-    char c = key[0];
+    if (key.size() != 1) continue;
+    c = key[0];
+    return true;
+  }
+}
+
+bool Printable(char c) {
+  unsigned char u = static_cast<unsigned char>(c);
+  return u >= 32 && u != 127;
+}
+
+// A line longer than the room left on its row shows its last part, so the
+// end being typed stays in view.
+void ShowLineTail(Display& d, int row, int first, const std::string& line) {
+  const std::size_t room = static_cast<std::size_t>(80 - first);
+  std::string shown = line.size() < room ? line : line.substr(line.size() - (room - 1));
+  d.locate(row, first);
+  d.print(Fit(shown, static_cast<int>(room)), false);
+  d.locate(row, first + static_cast<int>(shown.size()));
+}
+
+}  // namespace
+
+namespace {
+
+// One typed line at the cursor, Backspace editing it. Without `longest` the
+// line may fill its row and each key is echoed where it is typed; with it,
+// up to that many characters and the row shows the line's end.
+std::string EditLine(App& app, std::size_t longest) {
+  Display& d = app.plat.display();
+  const int row = d.cursorRow();
+  const bool tail = longest > 0;
+  const int first = tail ? std::min(d.cursorColumn(), 79) : d.cursorColumn();
+  const std::size_t limit = tail ? longest : static_cast<std::size_t>(std::max(0, 80 - first));
+  std::string line;
+  char c = 0;
+  while (NextTypedChar(app, c)) {
     if (c == '\r') return line;
     if (c == '\b') {
       if (line.empty()) continue;
       line.pop_back();
-      int row = d.cursorRow(), col = d.cursorColumn();
-      d.locate(row, col - 1);
-      d.print(" ", false);
-      d.locate(row, col - 1);
+    } else if (!Printable(c) || line.size() >= limit) {
+      continue;
+    } else {
+      line.push_back(c);
+    }
+    if (tail) {
+      ShowLineTail(d, row, first, line);
       continue;
     }
-    // Printable characters, as long as they fit on the row.
-    unsigned char u = static_cast<unsigned char>(c);
-    if (u < 32 || u == 127 || d.cursorColumn() >= 80) continue;
-    line.push_back(c);
-    d.print(key, false);
+    // The column of the character typed or rubbed out.
+    const int col = first + static_cast<int>(line.size()) - (c == '\b' ? 0 : 1);
+    d.locate(row, col);
+    d.print(c == '\b' ? " " : std::string(1, c), false);
+    if (c == '\b') d.locate(row, col);
   }
+  return "";
+}
+
+}  // namespace
+
+std::string ReadLongTypedLine(App& app, std::size_t longest) {
+  return EditLine(app, std::max<std::size_t>(longest, 1));
+}
+
+std::string ReadTypedLine(App& app) {
+  return EditLine(app, 0);
 }
 
 }  // namespace toka

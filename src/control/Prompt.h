@@ -1,6 +1,7 @@
 // The one-key menu prompt and the typed-input prompt.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,5 +28,8 @@ void BlankPromptRow(App& app);
 std::string InputLine(App& app, std::string_view question);
 // One typed line read at the cursor, as InputLine reads it.
 std::string ReadTypedLine(App& app);
+// The same for answers that may be longer than the row (device paths): up
+// to `longest` characters, the row showing the end of what is typed.
+std::string ReadLongTypedLine(App& app, std::size_t longest);
 
 }  // namespace toka

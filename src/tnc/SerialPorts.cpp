@@ -13,6 +13,8 @@ namespace toka {
 namespace {
 
 constexpr int kShownCandidates = 9;
+// Room for a kiss-serial: target on a /dev/serial/by-id/ name and its baud.
+constexpr std::size_t kLongestDevice = 255;
 
 bool AnyDevice(const Settings& s) {
   return s.gps || s.wxStation || s.dfFlag != 0 || s.baud600 || s.mouse;
@@ -44,13 +46,18 @@ bool ChoosePortDevice(App& app, const std::string& port) {
   int rows = std::min<int>(static_cast<int>(found.size()), kShownCandidates);
   int top = std::max(2, app.screen.textRows - 4 - rows);
   d.locate(top - 1, 2);
-  d.print(Fit("Serial devices for " + port + (rows ? "" : "  (none found)"), 78), false);
+  d.print(Fit("Serial devices for " + port +
+                  (rows ? "  answer a list number, a device path or CR for none"
+                        : "  none found; answer a device path or CR for none"),
+              78),
+          false);
   for (int i = 0; i < rows; ++i) {
     d.locate(top + i, 2);
     d.print(Fit(Str(i + 1) + "  " + found[static_cast<size_t>(i)], 78), false);
   }
-  std::string answer =
-      Trim(InputLine(app, "Device for " + port + " (list number, device path, or CR for none)? "));
+  PromptBox(app);
+  d.print("Device for " + port + " ", false);
+  std::string answer = Trim(ReadLongTypedLine(app, kLongestDevice));
   for (int i = top - 1; i < top + rows; ++i) {
     d.locate(i, 2);
     d.print(Space(78), false);

@@ -85,5 +85,37 @@ TEST(InputLine, UsesABoxedRowTwoAboveTheBottomAndStaysOnIt) {
   EXPECT_EQ(s.Row(42), std::string(80, ' '));
 }
 
+std::string Repeat(const std::string& key, int n) {
+  std::string r;
+  for (int i = 0; i < n; ++i) r += key;
+  return r;
+}
+
+// Device paths run past the row: the whole answer is kept (up to its limit),
+// the row shows the end being typed, and Backspace edits from the end.
+TEST(ReadLongTypedLine, KeepsAnswersLongerThanTheRowAndShowsTheirEnd) {
+  const std::string path = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
+  const std::string z100(100, 'z');
+  struct Case {
+    std::string script, line, shown;
+  } cases[] = {
+      {"tcp:localhost:8759{Enter}", "tcp:localhost:8759", "tcp:localhost:8759"},
+      {path + "{Enter}", path, path.substr(path.size() - 60)},
+      {path + Repeat("~", 20) + Repeat("{Bksp}", 20) + "{Enter}", path,
+       path.substr(path.size() - 60)},
+      {path + Repeat("{Bksp}", 60) + "{Enter}", path.substr(0, path.size() - 60),
+       path.substr(0, path.size() - 60)},
+      {"ab{Bksp}c{F1}{Enter}", "ac", "ac"},
+      {std::string(300, 'z') + "{Enter}", z100, z100.substr(0, 60)},
+  };
+  for (const auto& c : cases) {
+    Station s(c.script);
+    PromptBox(s.app);
+    s.platform.display().print("Device for COM1: ", false);
+    EXPECT_EQ(ReadLongTypedLine(s.app, 100), c.line) << c.script;
+    EXPECT_EQ(RTrim(s.Row(23)), RTrim(" Device for COM1: " + c.shown)) << c.script;
+  }
+}
+
 }  // namespace
 }  // namespace toka

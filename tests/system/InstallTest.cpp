@@ -25,8 +25,9 @@ TEST(SystemInstall, InstalledProgramMakesANewUsersHomeFromItsOwnData) {
                      dir.file("install-err.txt")),
             0)
       << dir.read("install-err.txt");
-  for (const char* file : {"bin/toka", "bin/simtnc", "bin/trafficgen", "share/toka/MAPLIST.TOK",
-                           "share/toka/RESTORE.TNC", "share/toka/DEMO/TRAFFIC.TXT"})
+  for (const char* file :
+       {"bin/toka", "bin/simtnc", "bin/trafficgen", "bin/simdf", "share/toka/MAPLIST.TOK",
+        "share/toka/RESTORE.TNC", "share/toka/DEMO/TRAFFIC.TXT"})
     EXPECT_TRUE(fs::is_regular_file(dir.path() / "usr" / file)) << file;
   EXPECT_FALSE(fs::is_empty(dir.path() / "usr/share/toka/MAPS"));
   // A mark in the installed data shows where the new home was copied from.

@@ -133,6 +133,25 @@ TEST(ChoosePortDevice, AsksForAnUnmappedPortAndKeepsTheAnswer) {
   EXPECT_TRUE(app.tnc.tncPort);
 }
 
+// The device question takes a stable by-id name or a kiss-serial target on
+// one whole, though they are longer than the room after the question.
+TEST(ChoosePortDevice, KeepsATypedDevicePathLongerThanTheRow) {
+  const std::string byId = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
+  for (const std::string& target : {byId, "kiss-serial:" + byId + ":9600"}) {
+    test::TempDir home;
+    HeadlessPlatform::Options o;
+    o.home = home.path().string();
+    o.keys = target + "{Enter}";
+    HeadlessPlatform p(o);
+    p.portSet().keepAssignmentsIn(home.path().string());
+    App app(p);
+    ChoosePortDevice(app, "COM1:");
+    ProgramSettings kept;
+    ASSERT_TRUE(kept.load(home.path()));
+    EXPECT_EQ(kept.ports["COM1"], target);
+  }
+}
+
 }  // namespace
 }  // namespace toka
 
