@@ -45,7 +45,8 @@ bool NotAPosition(const std::string& record) {
 void PlotStation(App& app) {
   StationLists& l = app.lists;
   const int i = l.currentPList;
-  const std::string record = l.plotBuffer;
+  // Nothing called here writes the plot buffer, so it is read in place.
+  const std::string& record = l.plotBuffer;
   if (i < 0 || i >= kPListSlots || NotAPosition(record)) return;
   const bool onMap = app.screen.screenMode == "MAP" || app.screen.twoPages;
   const std::string& selection = app.map.selection;

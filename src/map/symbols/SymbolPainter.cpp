@@ -76,8 +76,24 @@ void PaintWeatherAdditions(SymbolCanvas& s, char code) {
 
 }  // namespace
 
+bool SymbolOffScreen(const Display& display, char code, double x, double y) {
+  // Area objects and the shapes that grow with the range have no fixed reach.
+  if (code == 'l' || code == 'c' || code == 'q' || code == '?') return false;
+  const int px = SymbolCanvas::Pixel(x), py = SymbolCanvas::Pixel(y);
+  return px + kSymbolReach < 0 || py + kSymbolReach < 0 || px - kSymbolReach >= display.width() ||
+         py - kSymbolReach >= display.height();
+}
+
 int PaintSymbol(Display& display, const SymbolContext& ctx, char code, double headingOrY2,
                 double x2, double x, double y, int colour) {
+  // Far off the screen (a station outside the view, or reckoned out of it)
+  // a picture draws nothing, and leaves the colour as it was.
+  if (SymbolOffScreen(display, code, x, y)) return colour;
+  return PaintSymbolAnywhere(display, ctx, code, headingOrY2, x2, x, y, colour);
+}
+
+int PaintSymbolAnywhere(Display& display, const SymbolContext& ctx, char code, double headingOrY2,
+                        double x2, double x, double y, int colour) {
   if (code == 'l') {
     // The colour argument carries the shape digit; the caller keeps the colour.
     const int shape = ((colour % 10) + 10) % 10;

@@ -20,6 +20,18 @@ struct SymbolContext {
 int PaintSymbol(Display& display, const SymbolContext& ctx, char code, double headingOrY2,
                 double x2, double x, double y, int colour);
 
+// The farthest, on either axis, that a picture reaches from its centre
+// pixel, for every code but the area objects ("l") and the shapes that
+// scale with the range ("c", "q", "?"). The largest pictures (the
+// concentric circles, the tornado) stay within about 45 pixels.
+constexpr int kSymbolReach = 64;
+// True when code centred on (x, y) lies wholly off the display, by more
+// than kSymbolReach: PaintSymbol draws nothing there.
+bool SymbolOffScreen(const Display& display, char code, double x, double y);
+// PaintSymbol without the off-screen shortcut.
+int PaintSymbolAnywhere(Display& display, const SymbolContext& ctx, char code, double headingOrY2,
+                        double x2, double x, double y, int colour);
+
 // True when PaintSymbol of code centred on (x, y) draws the pixel (px, py)
 // before anything else, whatever lay there: the centre dot of a picture.
 bool SymbolCentreDotCovers(char code, int px, int py, double x, double y);
