@@ -77,11 +77,11 @@ void Framebuffer::box(int x1, int y1, int x2, int y2, int colour, bool filled) {
     RasterFillRect(s, x1, y1, x2, y2, c);
   } else {
     // The edges are of one colour, so the text under all four may be
-    // settled before any is drawn; the top and bottom ones first, so that
-    // the sides find the glyph rows those overwrite dropped already.
+    // settled before any is drawn. With both corners on the page, every
+    // edge is, and nothing is clipped: the edges are settled together and
+    // drawn as one outline. Otherwise the top and bottom ones are settled
+    // first, so that the sides find the glyph rows those overwrite dropped.
     Surface s = d.surface();
-    // With both corners on the page, every edge is, and nothing is clipped:
-    // the edges are settled together and drawn as one outline.
     if (d.onPage(x1, y1, x2, y2)) {
       const int left = std::min(x1, x2), right = std::max(x1, x2);
       const int top = std::min(y1, y2), bottom = std::max(y1, y2);

@@ -93,10 +93,11 @@ void Framebuffer::Impl::coverSpan(const CellSpan& span) {
   }
 }
 
-// The same as settling the four edges one by one, top and bottom first: in
-// the rows of the top or bottom edge the cells wholly between the sides lose
-// that glyph row, and the cells the sides run through are settled (which
-// also settles the cut cells at the ends of the top and bottom edges).
+// The cells the sides run through are settled (which also settles the cut
+// cells at the ends of the top and bottom edges); then, in the rows of the
+// top or bottom edge, the cells wholly between the sides lose that glyph
+// row. A side cell settled first draws its whole glyph, the rows the edges
+// overwrite too: one unbroken run of rows is drawn fastest.
 void Framebuffer::Impl::settleFrameSpan(const CellSpan& span) {
   const long long left = span.x1, right = span.x2, top = span.y1, bottom = span.y2;
   const int whole0 = static_cast<int>((left + 7) / 8),
@@ -110,8 +111,8 @@ void Framebuffer::Impl::settleFrameSpan(const CellSpan& span) {
     unsigned edges = 0;
     if (top >= rowTop) edges |= 1u << (top - rowTop);
     if (bottom < rowTop + glyphHeight) edges |= 1u << (bottom - rowTop);
-    if (edges && whole0 <= whole1) dropCells(active, r, whole0, whole1, edges);
     settleCells(active, r, sides);
+    if (edges && whole0 <= whole1) dropCells(active, r, whole0, whole1, edges);
   }
 }
 

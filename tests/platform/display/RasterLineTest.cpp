@@ -2,6 +2,7 @@
 // the pixels the clipping path sets for the same line running off the page.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -97,6 +98,32 @@ TEST(RasterLine, LinesCrossingThePageSetThePixelsOfWholeOnes) {
           ASSERT_EQ(whole.at(x + kShift, y + kShift), small.at(x, y))
               << "(" << c.x1 << "," << c.y1 << ")-(" << c.x2 << "," << c.y2 << ") pattern "
               << pattern << " at " << x << "," << y;
+    }
+}
+
+// Solid lines against the pixels their definition gives: step i along the
+// major axis moves floor((2 * i * m + n) / (2 * n)) along the minor one,
+// for n major and m minor steps. Every slope from one end, on the page and
+// with the other end off it.
+TEST(RasterLine, SolidLinesSetThePixelsOfEachStep) {
+  constexpr int kSize = 64, kFrom = 30;
+  for (int dx = -45; dx <= 45; ++dx)
+    for (int dy = -45; dy <= 45; ++dy) {
+      Page drawn(kSize, kSize), expected(kSize, kSize);
+      Surface s = drawn.surface();
+      RasterLine(s, kFrom, kFrom, kFrom + dx, kFrom + dy, 9, 0xFFFF);
+      const bool steep = std::abs(dy) > std::abs(dx);
+      const long long n = steep ? std::abs(dy) : std::abs(dx),
+                      m = steep ? std::abs(dx) : std::abs(dy);
+      for (long long i = 0; i <= n; ++i) {
+        const long long minor = n == 0 ? 0 : (2 * i * m + n) / (2 * n);
+        const long long along = dx < 0 ? -1 : 1, down = dy < 0 ? -1 : 1;
+        const long long x = kFrom + (steep ? along * minor : along * i);
+        const long long y = kFrom + (steep ? down * i : down * minor);
+        if (x >= 0 && y >= 0 && x < kSize && y < kSize)
+          expected.pixels[static_cast<std::size_t>(y) * kSize + x] = 9;
+      }
+      ASSERT_EQ(drawn.pixels, expected.pixels) << "to " << dx << "," << dy;
     }
 }
 
