@@ -77,26 +77,26 @@ void Framebuffer::box(int x1, int y1, int x2, int y2, int colour, bool filled) {
     RasterFillRect(s, x1, y1, x2, y2, c);
   } else {
     // The edges are of one colour, so the text under all four may be
-    // settled before any is drawn; the top and bottom ones first, so that
-    // the sides find the glyph rows those overwrite dropped already.
+    // settled before any is drawn. With both corners on the page, every
+    // edge is, and nothing is clipped: the edges are settled together and
+    // drawn as one outline. Otherwise the top and bottom ones are settled
+    // first, so that the sides find the glyph rows those overwrite dropped.
     Surface s = d.surface();
-    auto frame = [&](const auto& settle, const auto& draw) {
-      settle(x1, y1, x2, y1);
-      settle(x2, y2, x1, y2);
-      settle(x2, y1, x2, y2);
-      settle(x1, y2, x1, y1);
-      draw(x1, y1, x2, y1);
-      draw(x2, y1, x2, y2);
-      draw(x2, y2, x1, y2);
-      draw(x1, y2, x1, y1);
-    };
-    // With both corners on the page, every edge is, and nothing is clipped.
-    if (d.onPage(x1, y1, x2, y2))
-      frame([&](int a, int b, int e, int f) { d.settleLineOnPage(a, b, e, f, 0xFFFF); },
-            [&](int a, int b, int e, int f) { RasterLineOnPage(s, a, b, e, f, c, 0xFFFF); });
-    else
-      frame([&](int a, int b, int e, int f) { d.settleLine(a, b, e, f, 0xFFFF); },
-            [&](int a, int b, int e, int f) { RasterLine(s, a, b, e, f, c, 0xFFFF); });
+    if (d.onPage(x1, y1, x2, y2)) {
+      const int left = std::min(x1, x2), right = std::max(x1, x2);
+      const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+      d.settleFrame(left, top, right, bottom);
+      RasterFrameOnPage(s, left, top, right, bottom, c);
+    } else {
+      d.settleLine(x1, y1, x2, y1, 0xFFFF);
+      d.settleLine(x2, y2, x1, y2, 0xFFFF);
+      d.settleLine(x2, y1, x2, y2, 0xFFFF);
+      d.settleLine(x1, y2, x1, y1, 0xFFFF);
+      RasterLine(s, x1, y1, x2, y1, c, 0xFFFF);
+      RasterLine(s, x2, y1, x2, y2, c, 0xFFFF);
+      RasterLine(s, x2, y2, x1, y2, c, 0xFFFF);
+      RasterLine(s, x1, y2, x1, y1, c, 0xFFFF);
+    }
   }
   d.touched();
 }

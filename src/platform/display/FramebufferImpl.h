@@ -192,6 +192,15 @@ struct Framebuffer::Impl {
   }
   void settleLineSpan(long long x1, long long y1, long long x2, long long y2, std::uint16_t pattern,
                       const CellSpan& span);
+  // The outline of the rectangle [left,right] x [top,bottom] on the active
+  // page is about to be drawn in one colour: the glyph rows its top and
+  // bottom edges overwrite whole are dropped, the cells under its sides settled.
+  void settleFrame(int left, int top, int right, int bottom) {
+    CellSpan span;
+    if (pendingRows[active] && pendingIn(active, left, top, right, bottom, span))
+      settleFrameSpan(span);
+  }
+  void settleFrameSpan(const CellSpan& span);
   // settleLine, then the line; a line on the page needs no clipping.
   void drawLine(long long x1, long long y1, long long x2, long long y2, std::uint8_t colour,
                 std::uint16_t pattern) {

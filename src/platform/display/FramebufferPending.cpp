@@ -93,6 +93,29 @@ void Framebuffer::Impl::coverSpan(const CellSpan& span) {
   }
 }
 
+// The cells the sides run through are settled (which also settles the cut
+// cells at the ends of the top and bottom edges); then, in the rows of the
+// top or bottom edge, the cells wholly between the sides lose that glyph
+// row. A side cell settled first draws its whole glyph, the rows the edges
+// overwrite too: one unbroken run of rows is drawn fastest.
+void Framebuffer::Impl::settleFrameSpan(const CellSpan& span) {
+  const long long left = span.x1, right = span.x2, top = span.y1, bottom = span.y2;
+  const int whole0 = static_cast<int>((left + 7) / 8),
+            whole1 = static_cast<int>((right + 1) / 8) - 1;
+  Columns sides = columnRange(static_cast<int>(left / 8), static_cast<int>(left / 8));
+  const Columns last = columnRange(static_cast<int>(right / 8), static_cast<int>(right / 8));
+  sides.low |= last.low, sides.high |= last.high;
+  for (std::uint64_t todo = span.rows; todo; todo &= todo - 1) {
+    const int r = std::countr_zero(todo);
+    const long long rowTop = static_cast<long long>(r) * glyphHeight;
+    unsigned edges = 0;
+    if (top >= rowTop) edges |= 1u << (top - rowTop);
+    if (bottom < rowTop + glyphHeight) edges |= 1u << (bottom - rowTop);
+    settleCells(active, r, sides);
+    if (edges && whole0 <= whole1) dropCells(active, r, whole0, whole1, edges);
+  }
+}
+
 // Each pixel a line sets lies within half a pixel across its major axis of
 // the exact line, so within a pixel row range ya..yb its pixels lie in the
 // columns the exact line crosses between ya - 0.5 and yb + 0.5, widened by

@@ -46,28 +46,27 @@ long long MinorOffset(long long i, long long n, long long m) {
   return n == 0 ? 0 : (2 * i * m + n) / (2 * n);
 }
 
+// ceil(a / b) for b > 0.
+long long CeilDiv(long long a, long long b) {
+  return a >= 0 ? (a + b - 1) / b : -(-a / b);
+}
+
+// MinorOffset(i) rises with i (i >= 0): it is at least want from
+// i >= (2 * n * want - n) / (2 * m) on, and at most want while
+// i < (2 * n * want + n) / (2 * m). |n|, |m|, |want| <= 2^22 here.
+
 // First i in [lo, hi] with MinorOffset(i) >= want (hi + 1 if none).
 long long FirstAtLeast(long long lo, long long hi, long long n, long long m, long long want) {
-  while (lo <= hi) {
-    const long long mid = lo + (hi - lo) / 2;
-    if (MinorOffset(mid, n, m) >= want)
-      hi = mid - 1;
-    else
-      lo = mid + 1;
-  }
-  return lo;
+  if (m == 0 || n == 0) return want <= 0 ? lo : hi + 1;
+  const long long first = std::max(lo, CeilDiv(2 * n * want - n, 2 * m));
+  return first > hi ? hi + 1 : first;
 }
 
 // Last i in [lo, hi] with MinorOffset(i) <= want (lo - 1 if none).
 long long LastAtMost(long long lo, long long hi, long long n, long long m, long long want) {
-  while (lo <= hi) {
-    const long long mid = lo + (hi - lo) / 2;
-    if (MinorOffset(mid, n, m) <= want)
-      lo = mid + 1;
-    else
-      hi = mid - 1;
-  }
-  return hi;
+  if (m == 0 || n == 0) return want >= 0 ? hi : lo - 1;
+  const long long last = std::min(hi, CeilDiv(2 * n * want + n, 2 * m) - 1);
+  return last < lo ? lo - 1 : last;
 }
 
 // Range [lo, hi] of steps whose coordinate start + dir * step lies in [0, max].
@@ -229,6 +228,16 @@ void RasterLine(Surface& s, long long x1, long long y1, long long x2, long long 
     return RasterLineOnPage(s, static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
                             static_cast<int>(y2), colour, pattern);
   LineClipped(s, x1, y1, x2, y2, colour, pattern);
+}
+
+void RasterFrameOnPage(Surface& s, int left, int top, int right, int bottom, std::uint8_t colour) {
+  const std::ptrdiff_t width = s.width;
+  std::uint8_t* const topRow = s.pixels + top * width;
+  std::uint8_t* const bottomRow = s.pixels + bottom * width;
+  std::fill(topRow + left, topRow + right + 1, colour);
+  std::fill(bottomRow + left, bottomRow + right + 1, colour);
+  for (std::uint8_t* at = topRow + width; at < bottomRow; at += width)
+    at[left] = colour, at[right] = colour;
 }
 
 void RasterPolyline(Surface& s, const PixelPoint* points, std::size_t count, std::uint8_t colour,

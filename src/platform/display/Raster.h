@@ -36,6 +36,10 @@ void RasterLine(Surface& s, long long x1, long long y1, long long x2, long long 
 void RasterLineOnPage(Surface& s, int x1, int y1, int x2, int y2, std::uint8_t colour,
                       std::uint16_t pattern);
 
+// The outline of [left,right] x [top,bottom], corners in order and on the
+// surface: the pixels of its four edges drawn as solid lines.
+void RasterFrameOnPage(Surface& s, int left, int top, int right, int bottom, std::uint8_t colour);
+
 // Sets n bytes to value. Whole pages are cleared with this rather than
 // memset, whose string-store form instruction counters (callgrind) count
 // byte by byte; this is as fast and counts one per 64 bytes.

@@ -211,6 +211,11 @@ KeptPixels TraceKept(int reach, long long segments, const PointOf& point) {
   });
   KeptPixels p;
   p.left = p.top = side, p.right = p.bottom = -side;
+  // An outline sets about as many pixels as its bounds' perimeter: room
+  // for them at once rather than growing pixel by pixel.
+  const auto room = static_cast<std::size_t>(std::max(2 * (right - left + bottom - top + 2), 0LL));
+  p.xs.reserve(room);
+  p.ys.reserve(room);
   for (int y = static_cast<int>(top); y <= bottom; ++y)
     for (int x = static_cast<int>(left); x <= right; ++x) {
       if (!scratch[static_cast<std::size_t>(y) * side + x]) continue;

@@ -266,5 +266,45 @@ TEST(DeferredText, RandomShapesOverTextGiveThePicturesOfImmediateDrawing) {
   }
 }
 
+// Outlines settle their four edges together: edges on cell borders or
+// inside cells, one pixel high or wide, over several text rows, below the
+// last text row, and over cells settled in part before.
+TEST(DeferredText, FramesOverTextGiveThePicturesOfImmediateDrawing) {
+  struct Frame {
+    int x1, y1, x2, y2;
+  };
+  const Frame frames[] = {
+      {0, 294, 599, 307},    // around the cells of one row
+      {599, 307, 0, 294},    // the same, corners swapped
+      {3, 290, 604, 310},    // edges inside cells, across rows
+      {8, 280, 15, 321},     // one column of cells, several rows
+      {10, 300, 90, 300},    // one pixel high
+      {45, 284, 45, 330},    // one pixel wide
+      {17, 297, 21, 302},    // inside one cell
+      {0, 0, 639, 349},      // the whole page
+      {100, 336, 300, 349},  // down to the last pixel row
+      {24, 308, 631, 308},   // the top glyph row of a row of cells
+  };
+  test::TempDir dir;
+  for (const int rows : {25, 43}) {
+    for (const Frame& f : frames) {
+      Framebuffer::Options deferred, immediate;
+      immediate.deferText = false;
+      Framebuffer a(deferred), b(immediate);
+      for (Framebuffer* fb : {&a, &b}) {
+        fb->setTextRows(rows);
+        for (int r = 1; r <= rows; ++r)
+          PrintAt(*fb, r, 1, std::string(80, static_cast<char>('A' + r % 26)), 1 + r % 15, r % 3);
+        fb->line(0, 301, 639, 301, 9);  // settles some cells before the frame
+        fb->box(f.x1, f.y1, f.x2, f.y2, 12, false);
+        PrintAt(*fb, 22, 30, "again", 14, 0);
+        fb->box(f.x1 + 4, f.y1 + 1, f.x2 + 9, f.y2 - 2, 10, false);
+      }
+      EXPECT_TRUE(Picture(a, dir) == Picture(b, dir))
+          << rows << " rows, frame " << f.x1 << "," << f.y1 << "," << f.x2 << "," << f.y2;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace toka
