@@ -11,8 +11,11 @@ namespace toka {
 
 namespace {
 
+// The other map, also when the command came from a list screen: the map is
+// then the screen shown.
 void OtherMap(App& app, int redrawMode) {
   MapState& m = app.map;
+  app.screen.screenMode = "MAP";
   m.showAll = true;
   m.selection.clear();
   std::swap(m.current, m.alternate);

@@ -181,6 +181,24 @@ TEST_F(RedrawTest, AltmapSwapsToTheEarlierMapAndLockHoldsIt) {
   EXPECT_EQ(screen.Of("box").back().colour, 0);
 }
 
+// Altmap and Overlay from a list screen put the map up as the screen shown:
+// a station heard next is not written as a list row over it, and PgDn zooms
+// the map instead of paging the list that is no longer there.
+TEST_F(RedrawTest, AltmapAndOverlayFromAListScreenMakeTheMapCurrent) {
+  for (const char* key : {"A", "O"}) {
+    SCOPED_TRACE(key);
+    app.settings.mapRange = 64;
+    ShowMap(app);
+    RunCommandKey(app, "P");
+    ASSERT_EQ(app.screen.screenMode, "POSITS");
+    Keys(key);
+    RunCommandKey(app, "M");
+    EXPECT_EQ(app.screen.screenMode, "MAP");
+    RunCommandKey(app, Ext(81));
+    EXPECT_FLOAT_EQ(app.settings.mapRange, 32);
+  }
+}
+
 TEST_F(RedrawTest, FeatureMenuTogglesWithTheAllRules) {
   ShowMap(app);
   Keys("d");
