@@ -54,6 +54,10 @@ void MapMenu(App& app) {
   std::string a =
       PromptKey(app, "MAPcmds:  Altmap, Brdrs, Features, Hrchry, Lock, Overlay, Plots, Save");
   MapState& m = app.map;
+  // These draw on the map picture: from another screen the map comes up
+  // first, so that nothing of the map is painted over a list.
+  if ((a == "B" || a == "F" || a == "H" || a == "L" || a == "P") && app.screen.screenMode != "MAP")
+    ReturnToMap(app);
   if (a == "A") {
     OtherMap(app, 0);
   } else if (a == "B") {

@@ -2,6 +2,7 @@
 // that cuts the painting short, and the MAPcmds and FEATURES menus.
 #include "control/CommandHandoffs.h"
 #include "control/Commands.h"
+#include "control/LoopHandoffs.h"
 #include "map/MapFiles.h"
 #include "map/MapFixture.h"
 #include "map/MapView.h"
@@ -196,6 +197,25 @@ TEST_F(RedrawTest, AltmapAndOverlayFromAListScreenMakeTheMapCurrent) {
     EXPECT_EQ(app.screen.screenMode, "MAP");
     RunCommandKey(app, Ext(81));
     EXPECT_FLOAT_EQ(app.settings.mapRange, 32);
+  }
+}
+
+// The other commands of the menu that draw on the map picture (borders,
+// hierarchy, the lock frame, FEATURES Calls or Labels, the PLOTS overlays)
+// bring the map up first when a list screen is shown.
+TEST_F(RedrawTest, MapCommandsFromAListScreenDrawOnTheMap) {
+  for (const char* keys : {"B", "H", "L", "FC", "FL", "PR", "PG", "PC"}) {
+    SCOPED_TRACE(keys);
+    app.map.features.calls = app.map.features.labels = false;  // FC, FL switch them on
+    ShowMap(app);
+    RunCommandKey(app, "L");
+    ASSERT_EQ(app.screen.screenMode, "LSL");
+    Keys(keys);
+    RunCommandKey(app, "M");
+    EXPECT_EQ(app.screen.screenMode, "MAP");
+    ResetMapSelections(app);
+    app.map.view.lock = -1;
+    app.map.features = {};
   }
 }
 
