@@ -202,16 +202,20 @@ TEST_F(RedrawTest, AltmapAndOverlayFromAListScreenMakeTheMapCurrent) {
 
 // The other commands of the menu that draw on the map picture (borders,
 // hierarchy, the lock frame, FEATURES Calls or Labels, the PLOTS overlays)
-// bring the map up first when a list screen is shown.
+// and F3 (smaller map borders) bring the map up first when a list screen is
+// shown.
 TEST_F(RedrawTest, MapCommandsFromAListScreenDrawOnTheMap) {
-  for (const char* keys : {"B", "H", "L", "FC", "FL", "PR", "PG", "PC"}) {
+  const std::pair<std::string, std::string> cases[] = {{"M", "B"},  {"M", "H"},  {"M", "L"},
+                                                       {"M", "FC"}, {"M", "FL"}, {"M", "PR"},
+                                                       {"M", "PG"}, {"M", "PC"}, {Ext(61), ""}};
+  for (const auto& [command, keys] : cases) {
     SCOPED_TRACE(keys);
     app.map.features.calls = app.map.features.labels = false;  // FC, FL switch them on
     ShowMap(app);
     RunCommandKey(app, "L");
     ASSERT_EQ(app.screen.screenMode, "LSL");
     Keys(keys);
-    RunCommandKey(app, "M");
+    RunCommandKey(app, command);
     EXPECT_EQ(app.screen.screenMode, "MAP");
     ResetMapSelections(app);
     app.map.view.lock = -1;
