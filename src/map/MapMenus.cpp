@@ -56,7 +56,8 @@ void MapMenu(App& app) {
   MapState& m = app.map;
   // These draw on the map picture: from another screen the map comes up
   // first, so that nothing of the map is painted over a list.
-  if ((a == "B" || a == "F" || a == "H" || a == "L" || a == "P") && app.screen.screenMode != "MAP")
+  if ((a == "B" || a == "F" || a == "H" || a == "L" || a == "O" || a == "P") &&
+      app.screen.screenMode != "MAP")
     ReturnToMap(app);
   if (a == "A") {
     OtherMap(app, 0);

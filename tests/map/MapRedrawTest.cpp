@@ -184,7 +184,8 @@ TEST_F(RedrawTest, AltmapSwapsToTheEarlierMapAndLockHoldsIt) {
 
 // Altmap and Overlay from a list screen put the map up as the screen shown:
 // a station heard next is not written as a list row over it, and PgDn zooms
-// the map instead of paging the list that is no longer there.
+// the map instead of paging the list that is no longer there. With one page
+// the overlay goes over the map, not over the list: the list is cleared.
 TEST_F(RedrawTest, AltmapAndOverlayFromAListScreenMakeTheMapCurrent) {
   for (const char* key : {"A", "O"}) {
     SCOPED_TRACE(key);
@@ -192,9 +193,11 @@ TEST_F(RedrawTest, AltmapAndOverlayFromAListScreenMakeTheMapCurrent) {
     ShowMap(app);
     RunCommandKey(app, "P");
     ASSERT_EQ(app.screen.screenMode, "POSITS");
+    screen.Forget();
     Keys(key);
     RunCommandKey(app, "M");
     EXPECT_EQ(app.screen.screenMode, "MAP");
+    EXPECT_FALSE(screen.Of("cls").empty());
     RunCommandKey(app, Ext(81));
     EXPECT_FLOAT_EQ(app.settings.mapRange, 32);
   }
