@@ -60,9 +60,12 @@ void ShowBanner(App& app) {
   RowBox(app, r - 1, kCommandsColour);
 }
 
-bool OffScreen(const App& app, Single lat, Single lon) {
-  const ScreenPoint p = MapPoint(app, lat, lon);
-  return p.x < 0 || p.x > 639 || p.y < 0 || p.y >= app.plat.display().height();
+// The replay owns the keyboard: a key that a map redraw of the replay took
+// while it painted is the replay's next key, not the main loop's.
+std::string ReplayInkey(App& app) {
+  std::string key;
+  std::swap(key, app.cmd.pendingKey);
+  return key.empty() ? app.plat.keyboard().inkey() : key;
 }
 
 // A key during the replay; false when it ends the replay.
@@ -98,14 +101,13 @@ bool ReplayRecord(App& app, const std::string& record, const std::string& filter
   d.locate(app.screen.textRows, 1);
   d.print(Fit(record, 79), false);
   const RecordPosition at = ReadPosition(record);
-  if (filter.size() > 1 && OffScreen(app, at.lat, at.lon)) {
-    app.settings.mapLat = at.lat;
-    app.settings.mapLon = at.lon;
+  // AUTOTRACK: the map follows the station as it does a tracked station.
+  if (filter.size() > 1 && FollowStation(app, at.lat, at.lon, true)) {
     ShowMap(app);
     ShowBanner(app);
   }
   DrwUnit(app, 1, Fit(record, kPListWidth), 0, app.map.selection, 0, 0);
-  const std::string key = app.plat.keyboard().inkey();
+  const std::string key = ReplayInkey(app);
   if (!key.empty() && !ReplayKey(app, key, at)) return false;
   Pause(app, app.files.replayDelay);
   return true;
@@ -134,7 +136,7 @@ void Replay(App& app, const std::function<bool(std::string&)>& next) {
     }
     if (app.files.replayPaused) {
       TopBanner(app, kPauseBanner);
-      const std::string key = app.plat.keyboard().inkey();
+      const std::string key = ReplayInkey(app);
       if (!key.empty()) more = ReplayKey(app, key, ReadPosition(record));
       if (more) Pause(app, app.files.replayDelay);
       continue;

@@ -80,6 +80,7 @@ void PaintMapBorders(App& app) {
 
 void SmallerBorders(App& app) {
   app.screen.borderThreshold /= 2;
+  if (app.screen.screenMode != "MAP") ReturnToMap(app);  // not over a list
   PaintMapBorders(app);
 }
 

@@ -11,8 +11,11 @@ namespace toka {
 
 namespace {
 
+// The other map, also when the command came from a list screen: the map is
+// then the screen shown.
 void OtherMap(App& app, int redrawMode) {
   MapState& m = app.map;
+  app.screen.screenMode = "MAP";
   m.showAll = true;
   m.selection.clear();
   std::swap(m.current, m.alternate);
@@ -51,6 +54,11 @@ void MapMenu(App& app) {
   std::string a =
       PromptKey(app, "MAPcmds:  Altmap, Brdrs, Features, Hrchry, Lock, Overlay, Plots, Save");
   MapState& m = app.map;
+  // These draw on the map picture: from another screen the map comes up
+  // first, so that nothing of the map is painted over a list.
+  if ((a == "B" || a == "F" || a == "H" || a == "L" || a == "O" || a == "P") &&
+      app.screen.screenMode != "MAP")
+    ReturnToMap(app);
   if (a == "A") {
     OtherMap(app, 0);
   } else if (a == "B") {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "control/App.h"
 #include "control/CommandHandoffs.h"
@@ -30,6 +31,14 @@ struct Replaying : Station {
     app.settings.mapLat = 39.1f;
     app.settings.mapLon = 76.8f;
     app.settings.mapRange = 64;
+  }
+  // A map of the area with one coast line, so that a redraw paints lines
+  // (and polls the keyboard while it does).
+  void WithMap() {
+    WriteHome("\\MAPS\\AREA.MAP",
+              "39, lat\n77, lon\n100, scale\n1\n2\n3\n4\nAREA\n0,0,11, Coast\n10,10\n90,40\n");
+    app.map.list[1] = {"AREA.MAP", 39.1f, 76.8f, 1000};
+    app.map.listCount = 1;
   }
   // Track Memory holds the track, and the map shows its area.
   void WithTrack() {
@@ -105,6 +114,47 @@ TEST(Replay, PauseHoldsTheRecordAndItsBannerGoesWhenItResumes) {
   EXPECT_EQ(resumed->Row(1).substr(50), Fit(" **** REPLAYING TRACKS *** ", 30))
       << "nothing of the pause banner is left";
   EXPECT_GE(FrameShowing(s, kTrack[2]), 0) << "the replay went on to the end";
+}
+
+// AUTOTRACK: with a call of two or more characters the map follows the
+// station as it follows a tracked station, jumping ahead of it once it leaves
+// the central box; a one-character filter never moves the map.
+TEST(Replay, AutotrackFollowsTheStationAsATrackedStationIsFollowed) {
+  struct Case {
+    std::string keys, lon;
+    double eastOfCentre;  // degrees the map centre moves east
+    const char* what;
+  };
+  // Centre 76.8 W at range 64: the box reaches w degrees of longitude either
+  // side; a station 1.2 degrees east lands 0.8 w west of the new centre.
+  const double w = 64 / (std::cos(39.1 / 57.296) * 75);
+  const Case cases[] = {
+      {"W1ABC{Enter}", "07536.00W", 1.2 + 0.8 * w, "left the central box"},
+      {"W1ABC{Enter}", "07612.00W", 0, "still inside the box"},
+      {"W{Enter}", "07536.00W", 0, "one character: never re-centred"},
+  };
+  for (const Case& c : cases) {
+    Replaying s(c.keys);
+    StoreRecord(s.app.lists.track[1], Record("W1ABC", "3906.00N", c.lon), kTrackWidth);
+    s.app.lists.trackCount = 1;
+    ShowMap(s.app);
+    ReplayAllTracks(s.app);
+    EXPECT_NEAR(s.app.settings.mapLon, 76.8 - c.eastOfCentre, 1e-3) << c.what;
+    EXPECT_NEAR(s.app.settings.mapLat, 39.1, 1e-4) << c.what;
+  }
+}
+
+// A key typed while a redraw of the replay paints the map lines belongs to
+// the replay: Q after the space bar ends it, and nothing is left over for
+// the main loop (where Q would start the quit dialog).
+TEST(Replay, AKeyTypedWhileTheReplayRedrawsIsTheReplays) {
+  Replaying s("");
+  s.WithMap();
+  s.WithTrack();
+  ASSERT_TRUE(s.Type("{Enter} Q"));
+  ReplayAllTracks(s.app);
+  EXPECT_EQ(FrameShowing(s, kTrack[2]), -1) << "Q ended the replay";
+  EXPECT_EQ(s.app.cmd.pendingKey, "");
 }
 
 TEST(Replay, AHistoryFileIsReplayedAndAMissingOneIsAnError) {

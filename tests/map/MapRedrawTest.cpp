@@ -2,6 +2,7 @@
 // that cuts the painting short, and the MAPcmds and FEATURES menus.
 #include "control/CommandHandoffs.h"
 #include "control/Commands.h"
+#include "control/LoopHandoffs.h"
 #include "map/MapFiles.h"
 #include "map/MapFixture.h"
 #include "map/MapView.h"
@@ -179,6 +180,50 @@ TEST_F(RedrawTest, AltmapSwapsToTheEarlierMapAndLockHoldsIt) {
   RunCommandKey(app, "M");
   EXPECT_EQ(app.map.view.lock, -1);
   EXPECT_EQ(screen.Of("box").back().colour, 0);
+}
+
+// Altmap and Overlay from a list screen put the map up as the screen shown:
+// a station heard next is not written as a list row over it, and PgDn zooms
+// the map instead of paging the list that is no longer there. With one page
+// the overlay goes over the map, not over the list: the list is cleared.
+TEST_F(RedrawTest, AltmapAndOverlayFromAListScreenMakeTheMapCurrent) {
+  for (const char* key : {"A", "O"}) {
+    SCOPED_TRACE(key);
+    app.settings.mapRange = 64;
+    ShowMap(app);
+    RunCommandKey(app, "P");
+    ASSERT_EQ(app.screen.screenMode, "POSITS");
+    screen.Forget();
+    Keys(key);
+    RunCommandKey(app, "M");
+    EXPECT_EQ(app.screen.screenMode, "MAP");
+    EXPECT_FALSE(screen.Of("cls").empty());
+    RunCommandKey(app, Ext(81));
+    EXPECT_FLOAT_EQ(app.settings.mapRange, 32);
+  }
+}
+
+// The other commands of the menu that draw on the map picture (borders,
+// hierarchy, the lock frame, FEATURES Calls or Labels, the PLOTS overlays)
+// and F3 (smaller map borders) bring the map up first when a list screen is
+// shown.
+TEST_F(RedrawTest, MapCommandsFromAListScreenDrawOnTheMap) {
+  const std::pair<std::string, std::string> cases[] = {{"M", "B"},  {"M", "H"},  {"M", "L"},
+                                                       {"M", "FC"}, {"M", "FL"}, {"M", "PR"},
+                                                       {"M", "PG"}, {"M", "PC"}, {Ext(61), ""}};
+  for (const auto& [command, keys] : cases) {
+    SCOPED_TRACE(keys);
+    app.map.features.calls = app.map.features.labels = false;  // FC, FL switch them on
+    ShowMap(app);
+    RunCommandKey(app, "L");
+    ASSERT_EQ(app.screen.screenMode, "LSL");
+    Keys(keys);
+    RunCommandKey(app, command);
+    EXPECT_EQ(app.screen.screenMode, "MAP");
+    ResetMapSelections(app);
+    app.map.view.lock = -1;
+    app.map.features = {};
+  }
 }
 
 TEST_F(RedrawTest, FeatureMenuTogglesWithTheAllRules) {
