@@ -324,6 +324,24 @@ TEST(BeaconTextCommand, NewTextGoesOutOnTheNextRun) {
   EXPECT_EQ(s.app.settings.beaconPeriod, 18);
 }
 
+// The second row of the shown text covers 72 columns whatever was there
+// (the bottom-row echo of a packet would otherwise seem part of the text).
+TEST(BeaconTextCommand, ShownTextReplacesTheLastRow) {
+  const std::string longText = std::string(63, 'a') + std::string(40, 'b');
+  for (const std::string& text : {std::string("Short beacon"), longText}) {
+    TransmitStation s;
+    s.platform.typeKeys("{Enter}");
+    StoreRecord(s.app.lists.latest[0], "N0CALL    011200 @011200/" + text, kLatestWidth);
+    const int r = s.app.screen.textRows;
+    s.platform.display().locate(r, 1);
+    s.platform.display().print(std::string(80, 'x'), false);
+    EnterBeaconText(s.app);
+    std::string row;
+    for (int c = 1; c <= 72; ++c) row += static_cast<char>(s.platform.framebuffer().charAt(r, c));
+    EXPECT_EQ(row, Fit(Mid(s.app.lists.latest[0], 81), 72)) << text;
+  }
+}
+
 TEST(BeaconTextCommand, EmptyAnswerChangesNothing) {
   TransmitStation s;
   s.platform.typeKeys("{Enter}");
