@@ -237,8 +237,10 @@ TEST(AmtorForms, CarryCallTimeAndText) {
   s.app.lists.positionStamp = "@011200/";
   s.run(5);
   std::string all = s.port->written();
-  EXPECT_EQ(all.rfind("\rTOKA DE N0CALL /011200 Beacon text here\r\x03T\x03E", 0), 0u) << all;
-  EXPECT_NE(all.find("\rTOKA DE N0CALL /011200/3859.50'07701.50(-000/000Demo station\x03T\x03E"),
+  // Ctrl-C, "T", Ctrl-C, "E" (written out: "\x03E" would be the one byte ">").
+  const std::string end = {'\x03', 'T', '\x03', 'E'};
+  EXPECT_EQ(all.rfind("\rTOKA DE N0CALL /011200 Beacon text here\r" + end, 0), 0u) << all;
+  EXPECT_NE(all.find("\rTOKA DE N0CALL /011200/3859.50'07701.50(-000/000Demo station" + end),
             std::string::npos);
   EXPECT_EQ(all.find("MYCALL"), std::string::npos);  // no TNC check in AMTOR
 }
