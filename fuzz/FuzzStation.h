@@ -88,7 +88,7 @@ class CheckedTncPort : public NullPort {
  public:
   CheckedTncPort() : NullPort(1) {}
   void write(std::string_view bytes) override {
-    if (bytes == "\x03" || bytes == "\r" || bytes == "\x03T\x03E") return;
+    if (bytes == "\x03" || bytes == "\r" || bytes == "\x03T\x03" "E") return;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
       bool lineEnd = bytes[i] == '\r' && i + 1 == bytes.size();
       if (static_cast<unsigned char>(bytes[i]) < 32 && !lineEnd) __builtin_trap();

@@ -70,7 +70,7 @@ void Housekeeping(App& app) {
     DxClusterStep(app);
     loop.dxBusy = false;
   }
-  if (loop.netcon && now - loop.lastNetconStep > loop.netconPeriod) {
+  if (loop.netcon && Elapsed(now, loop.lastNetconStep) > loop.netconPeriod) {
     NetconStep(app);
     loop.lastNetconStep = now;
   }

@@ -117,7 +117,10 @@ void QuitUplink(App& app, int k) {
 }
 
 bool DeleteStation(App& app, int k) {
-  if (DeletePListEntry(app.lists, k)) return true;
+  // The list's own delete lets entry 1 go whatever it is (a full list drops
+  // it); a user's own uplinked object there must be killed first as well.
+  const bool ownObject = InPList(app, k) && k >= 1 && At(app.lists.plist[k], 18) == '+';
+  if (!ownObject && DeletePListEntry(app.lists, k)) return true;
   PromptBox(app);
   app.plat.display().print(kOwnObjectDeleteRefusal, false);
   const int r = app.screen.textRows - 2;

@@ -13,7 +13,13 @@ namespace toka {
 namespace {
 
 constexpr Single kChangedPeriod = 8;
-const char kAmtorEnd[] = "\x03T\x03E";  // back to the TNC's AMTOR commands
+// Ctrl-C "T", Ctrl-C "E": back to the TNC's AMTOR commands (split, as
+// "\x03E" would read as the one byte ">").
+const char kAmtorEnd[] =
+    "\x03"
+    "T"
+    "\x03"
+    "E";
 
 // "TOKA DE " and the call: columns 1-6 and column 8 of a record.
 std::string AmtorCall(const std::string& record) {

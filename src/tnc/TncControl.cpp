@@ -59,6 +59,21 @@ void HideWide(App& app) {
     if (UCase(Mid(own, col, 4)) == "WIDE") SetMid(own, col, "....");
 }
 
+constexpr size_t kMaxHeldLines = 32;
+
+// A monitored packet ("SOURCE>DEST...:info") rather than a command answer.
+bool IsMonitorLine(const std::string& line) {
+  const int arrow = InStr(line, ">");
+  return arrow >= 4 && arrow <= 10 && InStr(line, ":", arrow) > arrow;
+}
+
+// A packet the TNC printed among its answers is kept for the decoder.
+bool HoldMonitorLine(App& app, const std::string& line) {
+  if (!IsMonitorLine(line)) return false;
+  if (app.tnc.heldLines.size() < kMaxHeldLines) app.tnc.heldLines.push_back(line);
+  return true;
+}
+
 // The TNC takes longer over a longer path.
 void PauseAfterPath(App& app, const std::string& path) {
   Pause(app, 0.2f);
@@ -110,11 +125,13 @@ void ReadUnprotoPath(App& app) {
   FlushTnc(app);
   SendTnc(app, "UN \r");
   // The line end left by the command prompt may come first: empty lines
-  // within the second are passed over.
+  // within the second are passed over, and so are the packets the TNC
+  // prints meanwhile (a heard "...>TOKA,..." line is no path of ours).
   double start = app.plat.clock().timer();
   std::string line;
   do {
     line = ReadTncLine(app, S(1 - Since(app, start)));
+    if (HoldMonitorLine(app, line)) line.clear();
   } while (line.empty() && Since(app, start) < 1);
   int at = InStr(UCase(line), UnprotoDestination(app.settings), 4);
   // No answer naming the destination leaves the path as it was.
@@ -157,22 +174,14 @@ void NewPathDialog(App& app) {
 
 namespace {
 
-constexpr size_t kMaxHeldLines = 32;
 constexpr int kMaxReplyReads = 8;
-
-// A monitored packet ("SOURCE>DEST...:info") rather than a command answer.
-bool IsMonitorLine(const std::string& line) {
-  const int arrow = InStr(line, ">");
-  return arrow >= 4 && arrow <= 10 && InStr(line, ":", arrow) > arrow;
-}
 
 // The TNC's answer to a command; packets it prints meanwhile are held for
 // the decoder.
 std::string ReadReply(App& app) {
   for (int n = 0; n < kMaxReplyReads; ++n) {
     std::string line = ReadTncLine(app, 1);
-    if (!IsMonitorLine(line)) return line;
-    if (app.tnc.heldLines.size() < kMaxHeldLines) app.tnc.heldLines.push_back(line);
+    if (!HoldMonitorLine(app, line)) return line;
   }
   return {};
 }

@@ -27,7 +27,8 @@ void ShowBeaconText(App& app) {
   int r = app.screen.textRows;
   const std::string& latest = app.lists.latest[0];
   PrintAt(app, r - 1, 1, " Beacon Text is: " + Mid(latest, 18, 63));
-  PrintAt(app, r, 1, Mid(latest, 81, 46) + Space(26));
+  // The record ends at column 120: its last 40 characters are padded to 46.
+  PrintAt(app, r, 1, Fit(Mid(latest, 81), 46) + Space(26));
   BoxTextRows(app, r - 1, r, kBeaconTextColour);
 }
 

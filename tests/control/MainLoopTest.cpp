@@ -54,6 +54,34 @@ TEST(MainLoop, TimersRunOnceAcrossMidnight) {
   EXPECT_GT(app.loop.lastHousekeeping, 5);
 }
 
+// NETCON steps on across midnight (its last step time is then larger than
+// the clock, which stopped it until the same time next day).
+TEST(MainLoop, NetconStepsAcrossMidnight) {
+  struct Case {
+    const char* clock;
+    Single lastStep;
+    bool steps;
+  } cases[] = {
+      {"06-01-2024 12:00:00", 43190, false},
+      {"06-01-2024 12:00:00", 43185, true},
+      // The wrap runs it once, as every timer, and then it goes on as before.
+      {"06-02-2024 00:00:05", 86395, true},
+      {"06-02-2024 00:00:05", 1, false},
+      {"06-02-2024 00:00:15", 1, true},
+  };
+  for (const auto& c : cases) {
+    HeadlessPlatform p(At(c.clock));
+    App app(p);
+    app.lists.plistCount = 1;
+    app.loop.netcon = true;
+    app.loop.netconPeriod = 10;
+    app.loop.lastNetconStep = c.lastStep;
+    Housekeeping(app);
+    EXPECT_EQ(app.tnc.tx.netconIndex == 1, c.steps) << c.clock << " " << c.lastStep;
+    EXPECT_EQ(app.loop.lastNetconStep == Now(p), c.steps) << c.clock << " " << c.lastStep;
+  }
+}
+
 TEST(MainLoop, DeferredPlotComparesWithoutAbsoluteValue) {
   struct Case {
     Single stored, now;

@@ -97,6 +97,12 @@ TEST_F(PListCommandsTest, EachCommandOnTheEntryUnderTheCursor) {
          EXPECT_TRUE(station.SawText(kOwnObjectDeleteRefusal));
          EXPECT_EQ(station.Beeps(), 1);
        }},
+      {"D refuses an own uplinked object in the first place too", 1, "UD",
+       [this] {
+         EXPECT_EQ(app.lists.plistCount, 3);
+         EXPECT_EQ(Type18(1), '+');
+         EXPECT_TRUE(station.SawText(kOwnObjectDeleteRefusal));
+       }},
       {"D on the own station does nothing", 0, "D", [this] { EXPECT_EQ(app.lists.plistCount, 3); }},
       {"S on symbol c shows it at range 1024", 3, "S",
        [this] {

@@ -16,12 +16,16 @@ TEST(ReadUnprotoPath, TakesThePathAfterTokaVia) {
   struct Case {
     const char* answer;
     const char* path;
+    size_t held = 0;  // packets kept for the decoder
   } cases[] = {
       {"\r\nUNPROTO TOKA VIA RELAY,WIDE\r\ncmd:", "RELAY,WIDE"},
       {"cmd:UNproto TOKA VIA WIDE2-2\r", "WIDE2-2"},
       {"UNPROTO TOKA\r", ""},
       {"UNPROTO CQ\r", "KEEP"},  // another destination: the path is kept
       {"", "KEEP"},              // no answer at all
+      // A packet to TOKA heard before the answer is neither the path nor lost.
+      {"W1ABC>TOKA,RELAY*:!3855.00N/07705.00W>hi\rUNPROTO TOKA VIA WIDE2-2\r", "WIDE2-2", 1},
+      {"W1ABC>TOKA,RELAY*:>status\r", "KEEP", 1},
   };
   for (const auto& c : cases) {
     Station s;
@@ -30,6 +34,7 @@ TEST(ReadUnprotoPath, TakesThePathAfterTokaVia) {
     ReadUnprotoPath(s.app);
     EXPECT_EQ(s.app.settings.unprotoPath, c.path) << c.answer;
     EXPECT_EQ(s.tnc->written(), "UN \r");
+    EXPECT_EQ(s.app.tnc.heldLines.size(), c.held) << c.answer;
   }
   // In IGNORE mode the TNC answers with its destination SPCL.
   Station s;

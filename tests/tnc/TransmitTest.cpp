@@ -237,8 +237,10 @@ TEST(AmtorForms, CarryCallTimeAndText) {
   s.app.lists.positionStamp = "@011200/";
   s.run(5);
   std::string all = s.port->written();
-  EXPECT_EQ(all.rfind("\rTOKA DE N0CALL /011200 Beacon text here\r\x03T\x03E", 0), 0u) << all;
-  EXPECT_NE(all.find("\rTOKA DE N0CALL /011200/3859.50'07701.50(-000/000Demo station\x03T\x03E"),
+  // Ctrl-C, "T", Ctrl-C, "E" (written out: "\x03E" would be the one byte ">").
+  const std::string end = {'\x03', 'T', '\x03', 'E'};
+  EXPECT_EQ(all.rfind("\rTOKA DE N0CALL /011200 Beacon text here\r" + end, 0), 0u) << all;
+  EXPECT_NE(all.find("\rTOKA DE N0CALL /011200/3859.50'07701.50(-000/000Demo station" + end),
             std::string::npos);
   EXPECT_EQ(all.find("MYCALL"), std::string::npos);  // no TNC check in AMTOR
 }
@@ -322,6 +324,24 @@ TEST(BeaconTextCommand, NewTextGoesOutOnTheNextRun) {
   s.run(5);
   EXPECT_EQ(s.port->sentAt("@051015/Club net at 8").size(), 1u);
   EXPECT_EQ(s.app.settings.beaconPeriod, 18);
+}
+
+// The second row of the shown text covers 72 columns whatever was there
+// (the bottom-row echo of a packet would otherwise seem part of the text).
+TEST(BeaconTextCommand, ShownTextReplacesTheLastRow) {
+  const std::string longText = std::string(63, 'a') + std::string(40, 'b');
+  for (const std::string& text : {std::string("Short beacon"), longText}) {
+    TransmitStation s;
+    s.platform.typeKeys("{Enter}");
+    StoreRecord(s.app.lists.latest[0], "N0CALL    011200 @011200/" + text, kLatestWidth);
+    const int r = s.app.screen.textRows;
+    s.platform.display().locate(r, 1);
+    s.platform.display().print(std::string(80, 'x'), false);
+    EnterBeaconText(s.app);
+    std::string row;
+    for (int c = 1; c <= 72; ++c) row += static_cast<char>(s.platform.framebuffer().charAt(r, c));
+    EXPECT_EQ(row, Fit(Mid(s.app.lists.latest[0], 81), 72)) << text;
+  }
 }
 
 TEST(BeaconTextCommand, EmptyAnswerChangesNothing) {
