@@ -71,6 +71,20 @@ struct Framebuffer::Impl {
   // The glyph rows still to draw of each cell, bit g for glyph row g;
   // meaningful only while the cell's bit in pendingCells is set.
   std::array<std::array<std::uint16_t, kColumns * kMaxRows>, kMaxPages> pendingGlyphRows{};
+  // The sides of an outline drawn over a pending cell, kept with the cell
+  // rather than drawn into a glyph the next print would overwrite unseen:
+  // when the cell is rasterised, its pixels in the given columns (bit k for
+  // the cell's pixel k from the left) of the given glyph rows take the
+  // colour, over the glyph. A cell has one only while its bit in sideCells
+  // (laid out as pendingCells) is set, which implies its pendingCells bit.
+  // Dropping glyph rows drops them here too; printing over the cell drops it.
+  struct PendingSide {
+    std::uint16_t glyphRows;
+    std::uint8_t columns;
+    std::uint8_t colour;
+  };
+  std::array<std::array<std::uint64_t, 2 * kMaxRows>, kMaxPages> sideCells{};
+  std::array<std::array<PendingSide, kColumns * kMaxRows>, kMaxPages> sides{};
   int rows = 25;
   int glyphHeight = 14;
   // For each pixel row y, as bits of text rows: the rows from its own
@@ -193,14 +207,23 @@ struct Framebuffer::Impl {
   void settleLineSpan(long long x1, long long y1, long long x2, long long y2, std::uint16_t pattern,
                       const CellSpan& span);
   // The outline of the rectangle [left,right] x [top,bottom] on the active
-  // page is about to be drawn in one colour: the glyph rows its top and
-  // bottom edges overwrite whole are dropped, the cells under its sides settled.
-  void settleFrame(int left, int top, int right, int bottom) {
+  // page is about to be drawn in colour: the glyph rows its top and bottom
+  // edges overwrite whole are dropped; the sides in cells still pending are
+  // kept with them where they can be (see PendingSide), the other cells under
+  // the sides settled.
+  void settleFrame(int left, int top, int right, int bottom, std::uint8_t colour) {
     CellSpan span;
     if (pendingRows[active] && pendingIn(active, left, top, right, bottom, span))
-      settleFrameSpan(span);
+      settleFrameSpan(span, colour);
   }
-  void settleFrameSpan(const CellSpan& span);
+  void settleFrameSpan(const CellSpan& span, std::uint8_t colour);
+  // The outline around the cells column0..column1 of text row row0 (all
+  // 0-based), as settleFrame would settle it, and drawn; a side kept with
+  // its cell is not drawn into the pixels. For the framed rows of text the
+  // screens redraw on every update.
+  void frameCells(int row0, int column0, int column1, std::uint8_t colour);
+  // Draws the pending side of a cell over its pixels.
+  void drawSide(int page, int row0, int column0);
   // settleLine, then the line; a line on the page needs no clipping.
   void drawLine(long long x1, long long y1, long long x2, long long y2, std::uint8_t colour,
                 std::uint16_t pattern) {

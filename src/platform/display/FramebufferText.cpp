@@ -64,7 +64,11 @@ void Framebuffer::Impl::storeCells(int row, int column, std::string_view text) {
   }
   for (int w = 0; w < 2; ++w) {
     const int lo = std::max(c0 - 64 * w, 0), hi = std::min(c0 + n - 1 - 64 * w, 63);
-    if (lo <= hi) pendingCells[active][2 * r0 + w] |= BitRange(lo, hi);
+    if (lo <= hi) {
+      // The glyphs overwrite every pixel of their cells, frame sides too.
+      pendingCells[active][2 * r0 + w] |= BitRange(lo, hi);
+      sideCells[active][2 * r0 + w] &= ~BitRange(lo, hi);
+    }
   }
   pendingRows[active] |= 1ull << r0;
 }
@@ -129,6 +133,11 @@ void Framebuffer::Impl::scroll() {
   auto& glyphRows = pendingGlyphRows[active];
   std::copy(glyphRows.begin() + kColumns, glyphRows.begin() + kColumns * rows, glyphRows.begin());
   pendingRows[active] = (pendingRows[active] >> 1) & ~(1ull << (rows - 1));
+  auto& sideBits = sideCells[active];
+  std::copy(sideBits.begin() + 2, sideBits.begin() + 2 * rows, sideBits.begin());
+  sideBits[2 * (rows - 1)] = sideBits[2 * (rows - 1) + 1] = 0;
+  auto& kept = sides[active];
+  std::copy(kept.begin() + kColumns, kept.begin() + kColumns * rows, kept.begin());
 }
 
 void Framebuffer::Impl::newLine() {

@@ -230,14 +230,22 @@ void RasterLine(Surface& s, long long x1, long long y1, long long x2, long long 
   LineClipped(s, x1, y1, x2, y2, colour, pattern);
 }
 
-void RasterFrameOnPage(Surface& s, int left, int top, int right, int bottom, std::uint8_t colour) {
+void RasterFrameOnPage(Surface& s, int left, int top, int right, int bottom, std::uint8_t colour,
+                       bool leftSide, bool rightSide) {
   const std::ptrdiff_t width = s.width;
   std::uint8_t* const topRow = s.pixels + top * width;
   std::uint8_t* const bottomRow = s.pixels + bottom * width;
   std::fill(topRow + left, topRow + right + 1, colour);
   std::fill(bottomRow + left, bottomRow + right + 1, colour);
-  for (std::uint8_t* at = topRow + width; at < bottomRow; at += width)
-    at[left] = colour, at[right] = colour;
+  if (leftSide && rightSide) {
+    for (std::uint8_t* at = topRow + width; at < bottomRow; at += width)
+      at[left] = colour, at[right] = colour;
+    return;
+  }
+  for (int x : {left, right}) {
+    if (!(x == left ? leftSide : rightSide)) continue;
+    for (std::uint8_t* at = topRow + width; at < bottomRow; at += width) at[x] = colour;
+  }
 }
 
 void RasterPolyline(Surface& s, const PixelPoint* points, std::size_t count, std::uint8_t colour,
