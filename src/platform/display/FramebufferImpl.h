@@ -249,6 +249,9 @@ struct Framebuffer::Impl {
   void storeCells(int row, int column, std::string_view text);
   // Draws the given glyph rows of a cell.
   void rasterCell(int page, int row0, int column0, unsigned glyphRows);
+  // Draws every glyph row of the cells column0 + b of a text row for each
+  // bit b of cells.
+  void rasterWholeCells(int page, int row0, int column0, std::uint64_t cells);
   // The pending glyph rows of these cells of a text row are rasterised (all
   // of them: a cell touched once is often touched again, and one whole cell
   // is cheaper than its rows one by one).

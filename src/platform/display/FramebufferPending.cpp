@@ -26,14 +26,22 @@ void Framebuffer::Impl::settleCells(int page, int row0, Columns columns) {
   std::uint16_t* cellRows = pendingGlyphRows[page].data() + row0 * kColumns;
   std::uint64_t* words = pendingCells[page].data() + 2 * row0;
   std::uint64_t* sideWords = sideCells[page].data() + 2 * row0;
+  const unsigned allRows = (1u << glyphHeight) - 1;
   for (int w = 0; w < 2; ++w) {
     std::uint64_t& word = words[w];
     const std::uint64_t cells = word & (w ? columns.high : columns.low);
+    if (!cells) continue;
+    // Cells with every glyph row pending, most of them, are drawn together.
+    std::uint64_t whole = 0;
     for (std::uint64_t todo = cells; todo; todo &= todo - 1) {
       const int bit = std::countr_zero(todo), c = 64 * w + bit;
-      if (cellRows[c]) rasterCell(page, row0, c, cellRows[c]);
-      word &= ~(1ull << bit);
+      if (cellRows[c] == allRows)
+        whole |= 1ull << bit;
+      else if (cellRows[c])
+        rasterCell(page, row0, c, cellRows[c]);
     }
+    if (whole) rasterWholeCells(page, row0, 64 * w, whole);
+    word &= ~cells;
     // The sides go over the glyphs.
     if (const std::uint64_t withSides = sideWords[w] & cells) {
       for (std::uint64_t todo = withSides; todo; todo &= todo - 1)

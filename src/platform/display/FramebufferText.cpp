@@ -47,7 +47,36 @@ void FillWords(std::uint16_t* a, std::uint16_t va, std::uint16_t* b, std::uint16
   }
 }
 
+// rasterWholeCells for glyphs kHeight rows high: what is the same for
+// every cell is worked out once.
+template <int kHeight>
+void RasterWholeCells(Framebuffer::Impl& d, int page, int row0, int column0, std::uint64_t cells) {
+  const std::size_t first = static_cast<std::size_t>(row0) * Framebuffer::Impl::kColumns + column0;
+  const std::uint16_t* colours = d.cellColours[page].data() + first;
+  const unsigned char* glyphs = d.cells[page].data() + first;
+  const std::uint64_t* masks = (kHeight == 14 ? d.masks14 : d.masks8).data();
+  const std::ptrdiff_t w = d.width;
+  std::uint8_t* const line = d.pixels[page].data() + row0 * kHeight * w + column0 * 8;
+  for (; cells; cells &= cells - 1) {
+    const int c = std::countr_zero(cells);
+    const unsigned pair = colours[c];
+    const std::uint64_t back = (pair >> 8) * kEveryByte;
+    const std::uint64_t flip = ((pair ^ pair >> 8) & 0xFF) * kEveryByte;
+    const std::uint64_t* rows = masks + static_cast<std::size_t>(glyphs[c]) * kHeight;
+    std::uint8_t* cell = line + 8 * c;
+    for (int r = 0; r < kHeight; ++r) {
+      const std::uint64_t v = back ^ (rows[r] & flip);
+      std::memcpy(cell + r * w, &v, 8);
+    }
+  }
+}
+
 }  // namespace
+
+void Framebuffer::Impl::rasterWholeCells(int page, int row0, int column0, std::uint64_t cells) {
+  if (glyphHeight == 14) return RasterWholeCells<14>(*this, page, row0, column0, cells);
+  RasterWholeCells<8>(*this, page, row0, column0, cells);
+}
 
 void Framebuffer::Impl::storeCells(int row, int column, std::string_view text) {
   const int r0 = row - 1, c0 = column - 1, n = static_cast<int>(text.size());
