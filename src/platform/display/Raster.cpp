@@ -80,6 +80,23 @@ void StepRange(long long start, int dir, long long max, long long& lo, long long
   }
 }
 
+// The solid part of a line: count pixels from index at, each followed by
+// one step along the major axis and, when the error term e (kept in
+// [-2n, 0), the usual term less 2n, so that its sign decides) reaches 0,
+// one along the minor axis. Unrolled: the steps are most of a line's cost.
+template <typename Index>
+void SolidSteps(std::uint8_t* px, Index at, Index count, Index stepU, Index stepV, Index e,
+                Index twoM, Index twoN, std::uint8_t colour) {
+  auto one = [&] {
+    px[at] = colour;
+    at += stepU;
+    e += twoM;
+    if (e >= 0) e -= twoN, at += stepV;
+  };
+  for (; count >= 4; count -= 4) one(), one(), one(), one();
+  for (; count > 0; --count) one();
+}
+
 }  // namespace
 
 // A line with both ends on the page, drawn as the general case below
@@ -114,10 +131,8 @@ void StepRange(long long start, int dir, long long max, long long& lo, long long
     err += twoM;
     if (err >= twoN) err -= twoN, at += stepV;
   };
-  if (pattern == 0xFFFF) {
-    for (int k = n; k >= 0; --k, step()) px[at] = colour;
-    return;
-  }
+  if (pattern == 0xFFFF)
+    return SolidSteps<std::ptrdiff_t>(px, at, n + 1, stepU, stepV, err - twoN, twoM, twoN, colour);
   if (n == 0) {
     if (pattern & 0x8000) px[at] = colour;
     return;
@@ -203,10 +218,8 @@ namespace {
       at += stepV;
     }
   };
-  if (pattern == 0xFFFF) {
-    for (long long i = lo; i <= hi; ++i, step()) px[at] = colour;
-    return;
-  }
+  if (pattern == 0xFFFF)
+    return SolidSteps<long long>(px, at, hi - lo + 1, stepU, stepV, err - twoN, twoM, twoN, colour);
   for (long long i = lo; i <= hi; ++i, step())
     if ((pattern >> (15 - ((i + phase) & 15))) & 1) px[at] = colour;
 }
