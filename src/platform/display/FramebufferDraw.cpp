@@ -87,7 +87,7 @@ void Framebuffer::box(int x1, int y1, int x2, int y2, int colour, bool filled) {
       const int top = std::min(y1, y2), bottom = std::max(y1, y2);
       if (left % 8 == 0 && right % 8 == 7 && top % d.glyphHeight == 0 &&
           bottom == top + d.glyphHeight - 1 && top / d.glyphHeight < d.rows) {
-        d.frameCells(top / d.glyphHeight, left / 8, right / 8, c);
+        d.frameRow(top / d.glyphHeight, left / 8, right / 8, c);
         return d.touched();
       }
       d.settleFrame(left, top, right, bottom, c);

@@ -143,7 +143,7 @@ struct Framebuffer::Impl {
   // Finds the span of a rectangle (corners in any order); false when no
   // cell it reaches is pending. Inline, as most graphics find none.
   bool pendingUnder(int page, long long x1, long long y1, long long x2, long long y2,
-                    CellSpan& span) const {
+                    CellSpan& span) {
     if (!pendingRows[page]) return false;
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
@@ -153,10 +153,10 @@ struct Framebuffer::Impl {
     return pendingIn(page, x1, y1, x2, y2, span);
   }
   // pendingUnder for a rectangle on the page, corners in order.
-  bool pendingIn(int page, long long x1, long long y1, long long x2, long long y2,
-                 CellSpan& span) const {
+  bool pendingIn(int page, long long x1, long long y1, long long x2, long long y2, CellSpan& span) {
     std::uint64_t todo = pendingRows[page] & rowsFrom[y1] & rowsTo[y2];
     if (!todo) return false;
+    if (todo & framedRows[page]) drawFrames(page, todo & framedRows[page]);
     const Columns columns = columnRange(static_cast<int>(x1 >> 3), static_cast<int>(x2 >> 3));
     const std::uint64_t* words = pendingCells[page].data();
     std::uint64_t hit = 0;
@@ -218,10 +218,25 @@ struct Framebuffer::Impl {
   }
   void settleFrameSpan(const CellSpan& span, std::uint8_t colour);
   // The outline around the cells column0..column1 of text row row0 (all
-  // 0-based), as settleFrame would settle it, and drawn; a side kept with
-  // its cell is not drawn into the pixels. For the framed rows of text the
-  // screens redraw on every update.
-  void frameCells(int row0, int column0, int column1, std::uint8_t colour);
+  // 0-based) of a page, as settleFrame would settle it, and drawn; a side
+  // kept with its cell is not drawn into the pixels. For the framed rows of
+  // text the screens redraw on every update.
+  void frameCells(int page, int row0, int column0, int column1, std::uint8_t colour);
+  // An outline around cells of a text row with pending cells is kept as it
+  // is, not drawn: the next print over the whole row would overwrite
+  // it unseen. It is drawn (frameCells) before anything else reaches the
+  // row: graphics or a read there (pendingIn), a print that leaves some of
+  // its cells, a scroll. Bit r of framedRows is set while row r keeps one.
+  struct PendingFrame {
+    std::int8_t column0, column1;
+    std::uint8_t colour;
+  };
+  std::array<std::array<PendingFrame, kMaxRows>, kMaxPages> frames{};
+  std::array<std::uint64_t, kMaxPages> framedRows{};
+  // box() for that outline on the active page: kept, or drawn at once.
+  void frameRow(int row0, int column0, int column1, std::uint8_t colour);
+  // Draws the outlines kept in these text rows of a page.
+  void drawFrames(int page, std::uint64_t rows);
   // Draws the pending side of a cell over its pixels.
   void drawSide(int page, int row0, int column0);
   // settleLine, then the line; a line on the page needs no clipping.

@@ -175,13 +175,14 @@ void Framebuffer::Impl::settleFrameSpan(const CellSpan& span, std::uint8_t colou
 // settleFrameSpan for this outline: its edges cover the first and last
 // glyph rows of every cell whole, and its sides run through the other rows
 // of the two end cells.
-void Framebuffer::Impl::frameCells(int row0, int column0, int column1, std::uint8_t colour) {
+void Framebuffer::Impl::frameCells(int page, int row0, int column0, int column1,
+                                   std::uint8_t colour) {
   bool keptLeft = false, keptRight = false;
-  if (pendingRows[active] >> row0 & 1) {
+  if (pendingRows[page] >> row0 & 1) {
     const unsigned edges = 1u | 1u << (glyphHeight - 1);
     const auto sideRows = static_cast<std::uint16_t>(((1u << glyphHeight) - 1) & ~edges);
-    const std::uint64_t* words = pendingCells[active].data() + 2 * row0;
-    std::uint64_t* sideWords = sideCells[active].data() + 2 * row0;
+    const std::uint64_t* words = pendingCells[page].data() + 2 * row0;
+    std::uint64_t* sideWords = sideCells[page].data() + 2 * row0;
     Columns settleNow{};
     auto keep = [&](int c, std::uint8_t columns) {
       const std::uint64_t bit = 1ull << (c % 64);
@@ -191,7 +192,7 @@ void Framebuffer::Impl::frameCells(int row0, int column0, int column1, std::uint
         (w ? settleNow.high : settleNow.low) |= bit;
         return false;
       }
-      sides[active][row0 * kColumns + c] = {sideRows, columns, colour};
+      sides[page][row0 * kColumns + c] = {sideRows, columns, colour};
       sideWords[w] |= bit;
       return true;
     };
@@ -201,12 +202,35 @@ void Framebuffer::Impl::frameCells(int row0, int column0, int column1, std::uint
       keptLeft = keep(column0, 0x01);
       keptRight = keep(column1, 0x80);
     }
-    if (settleNow.low | settleNow.high) settleCells(active, row0, settleNow);
-    dropCells(active, row0, column0, column1, edges);
+    if (settleNow.low | settleNow.high) settleCells(page, row0, settleNow);
+    dropCells(page, row0, column0, column1, edges);
   }
-  Surface s = surface();
+  Surface s{pixels[page].data(), width, height};
   RasterFrameOnPage(s, column0 * 8, row0 * glyphHeight, column1 * 8 + 7,
                     (row0 + 1) * glyphHeight - 1, colour, !keptLeft, !keptRight);
+}
+
+void Framebuffer::Impl::frameRow(int row0, int column0, int column1, std::uint8_t colour) {
+  if (framedRows[active] >> row0 & 1) drawFrames(active, 1ull << row0);
+  // Anything reaching the pixels of a row with pending cells looks the
+  // row up in pendingIn first, and nothing settles the row's last pending
+  // cell without that, so the row stays pending while it keeps the outline.
+  if (pendingRows[active] >> row0 & 1) {
+    frames[active][row0] = {static_cast<std::int8_t>(column0), static_cast<std::int8_t>(column1),
+                            colour};
+    framedRows[active] |= 1ull << row0;
+    return;
+  }
+  frameCells(active, row0, column0, column1, colour);
+}
+
+void Framebuffer::Impl::drawFrames(int page, std::uint64_t rows) {
+  framedRows[page] &= ~rows;
+  for (; rows; rows &= rows - 1) {
+    const int r = std::countr_zero(rows);
+    const PendingFrame f = frames[page][r];
+    frameCells(page, r, f.column0, f.column1, f.colour);
+  }
 }
 
 // Each pixel a line sets lies within half a pixel across its major axis of
@@ -241,6 +265,7 @@ void Framebuffer::Impl::settleLineSpan(long long x1, long long y1, long long x2,
 void Framebuffer::Impl::clearPending(int page) {
   pendingCells[page].fill(0);
   sideCells[page].fill(0);
+  framedRows[page] = 0;
   pendingRows[page] = 0;
 }
 

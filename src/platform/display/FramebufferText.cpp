@@ -80,6 +80,15 @@ void Framebuffer::Impl::rasterWholeCells(int page, int row0, int column0, std::u
 
 void Framebuffer::Impl::storeCells(int row, int column, std::string_view text) {
   const int r0 = row - 1, c0 = column - 1, n = static_cast<int>(text.size());
+  // An outline kept on the row is overwritten unseen when the text covers
+  // its cells; otherwise it is drawn before they change.
+  if (framedRows[active] >> r0 & 1) {
+    const PendingFrame& f = frames[active][r0];
+    if (c0 <= f.column0 && c0 + n - 1 >= f.column1)
+      framedRows[active] &= ~(1ull << r0);
+    else
+      drawFrames(active, 1ull << r0);
+  }
   const std::size_t i = static_cast<std::size_t>(r0) * kColumns + c0;
   std::memcpy(cells[active].data() + i, text.data(), text.size());
   const unsigned allRows = (1u << glyphHeight) - 1;
@@ -146,6 +155,7 @@ void Framebuffer::Impl::rasterCell(int page, int row0, int column0, unsigned gly
 }
 
 void Framebuffer::Impl::scroll() {
+  if (framedRows[active]) drawFrames(active, framedRows[active]);
   std::uint8_t* px = pixels[active].data();
   const std::size_t rowBytes = static_cast<std::size_t>(glyphHeight) * width;
   std::memmove(px, px + rowBytes, rowBytes * (rows - 1));

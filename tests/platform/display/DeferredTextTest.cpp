@@ -327,6 +327,28 @@ TEST(DeferredText, FrameSidesKeptWithTheirCellsGiveThePicturesOfImmediateDrawing
          PrintAt(fb, 21, 1, std::string(79, 'n'), 14, 0);
          frame(fb, h, 21, 1, 40, 11);
        }},
+      {"row printed again but for one cell at either end",
+       [&](Framebuffer& fb, int h) {
+         frame(fb, h, 21, 1, 79, 11);
+         PrintAt(fb, 21, 1, std::string(78, 'o'), 14, 0);
+         frame(fb, h, 21, 3, 40, 12);
+         PrintAt(fb, 21, 4, std::string(40, 'p'), 13, 0);
+       }},
+      {"row printed again from before the frame to past it",
+       [&](Framebuffer& fb, int h) {
+         frame(fb, h, 21, 3, 40, 12);
+         PrintAt(fb, 21, 2, std::string(40, 'q'), 10, 0);
+         frame(fb, h, 22, 5, 6, 9);
+         PrintAt(fb, 22, 5, "rr", 11, 0);
+       }},
+      {"framed over cells settled in part, then another row drawn over",
+       [&](Framebuffer& fb, int h) {
+         fb.line(100, 20 * h, 130, 21 * h - 1, 12);
+         frame(fb, h, 21, 1, 79, 11);
+         fb.get(0, 19 * h, 639, 20 * h - 1);  // settles row 20 whole
+         frame(fb, h, 20, 1, 79, 10);
+         fb.line(0, 21 * h + 3, 639, 22 * h - 2, 13);
+       }},
       {"row printed again between the sides",
        [&](Framebuffer& fb, int h) {
          frame(fb, h, 21, 1, 79, 11);
