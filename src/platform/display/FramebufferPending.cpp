@@ -257,8 +257,10 @@ void Framebuffer::Impl::settleLineSpan(long long x1, long long y1, long long x2,
     // Truncation is within a pixel of floor and ceil.
     const long long lo = std::max(static_cast<long long>(xa) - 2, left);
     const long long hi = std::min(static_cast<long long>(xb) + 2, right);
-    if (lo <= hi)
-      settleCells(active, r, columnRange(static_cast<int>(lo / 8), static_cast<int>(hi / 8)));
+    if (lo > hi) continue;
+    const Columns columns = columnRange(static_cast<int>(lo / 8), static_cast<int>(hi / 8));
+    const std::uint64_t* words = pendingCells[active].data() + 2 * r;
+    if ((words[0] & columns.low) | (words[1] & columns.high)) settleCells(active, r, columns);
   }
 }
 
