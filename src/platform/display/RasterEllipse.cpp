@@ -32,9 +32,10 @@ void EllipsePoint(const Ellipse& e, double t, long long& x, long long& y) {
 // no point of its outline can show.
 bool CoversSurface(const Surface& s, const Ellipse& e) {
   if (e.rx < 1 || e.ry < 1) return false;
-  // Narrower than the surface and its border on one axis: it cannot hold
-  // both of the corners it would need on that axis.
-  if (2 * (e.rx - 1) <= s.width + 1 || 2 * (e.ry - 1) <= s.height + 1) return false;
+  // Narrower than the surface on one axis: it cannot hold the corners
+  // either side of it, a pixel beyond the surface (which leaves half a
+  // pixel to spare, far above the rounding of the test below).
+  if (2 * (e.rx - 1) <= s.width || 2 * (e.ry - 1) <= s.height) return false;
   const double xs[2] = {-1.0, static_cast<double>(s.width)};
   const double ys[2] = {-1.0, static_cast<double>(s.height)};
   for (double x : xs)
