@@ -102,8 +102,11 @@ void SolidSteps(std::uint8_t* px, Index at, Index count, Index stepU, Index step
 // A line with both ends on the page, drawn as the general case below
 // draws it from its first step: no clipping, and the error term starts at
 // n = (2 * 0 * m + n) % (2 * n). Rows and columns of a solid line are runs.
-[[gnu::noinline]] void RasterLineOnPage(Surface& s, int x1, int y1, int x2, int y2,
-                                        std::uint8_t colour, std::uint16_t pattern) {
+namespace {
+
+// RasterLineOnPage, inlined into the chains of short segments.
+[[gnu::always_inline]] inline void LineOnPage(Surface& s, int x1, int y1, int x2, int y2,
+                                              std::uint8_t colour, std::uint16_t pattern) {
   if (pattern == 0) return;
   std::uint8_t* const px = s.pixels;
   const std::ptrdiff_t width = s.width;
@@ -155,6 +158,13 @@ void SolidSteps(std::uint8_t* px, Index at, Index count, Index stepU, Index step
     if (i > n) return;
     bits = std::rotl(bits, run);
   }
+}
+
+}  // namespace
+
+[[gnu::noinline]] void RasterLineOnPage(Surface& s, int x1, int y1, int x2, int y2,
+                                        std::uint8_t colour, std::uint16_t pattern) {
+  LineOnPage(s, x1, y1, x2, y2, colour, pattern);
 }
 
 namespace {
@@ -267,7 +277,7 @@ void RasterPolyline(Surface& s, const PixelPoint* points, std::size_t count, std
   for (std::size_t i = 1; i < count; ++i) {
     const PixelPoint a = points[i - 1], b = points[i];
     if (BothOnPage(s, a.x, a.y, b.x, b.y))
-      RasterLineOnPage(s, a.x, a.y, b.x, b.y, colour, pattern);
+      LineOnPage(s, a.x, a.y, b.x, b.y, colour, pattern);
     else
       LineClipped(s, a.x, a.y, b.x, b.y, colour, pattern);
   }
