@@ -172,6 +172,13 @@ const std::vector<Step>& Steps() {
   return steps;
 }
 
+// The layout of so many rows, every row full of text in colours of its own.
+void FillTextRows(Framebuffer& fb, int rows) {
+  fb.setTextRows(rows);
+  for (int r = 1; r <= rows; ++r)
+    PrintAt(fb, r, 1, std::string(80, static_cast<char>('A' + r % 26)), 1 + r % 15, r % 3);
+}
+
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -292,9 +299,7 @@ TEST(DeferredText, FramesOverTextGiveThePicturesOfImmediateDrawing) {
       immediate.deferText = false;
       Framebuffer a(deferred), b(immediate);
       for (Framebuffer* fb : {&a, &b}) {
-        fb->setTextRows(rows);
-        for (int r = 1; r <= rows; ++r)
-          PrintAt(*fb, r, 1, std::string(80, static_cast<char>('A' + r % 26)), 1 + r % 15, r % 3);
+        FillTextRows(*fb, rows);
         fb->line(0, 301, 639, 301, 9);  // settles some cells before the frame
         fb->box(f.x1, f.y1, f.x2, f.y2, 12, false);
         PrintAt(*fb, 22, 30, "again", 14, 0);
@@ -447,9 +452,7 @@ TEST(DeferredText, FrameSidesKeptWithTheirCellsGiveThePicturesOfImmediateDrawing
       immediate.deferText = false;
       Framebuffer a(deferred), b(immediate);
       for (Framebuffer* fb : {&a, &b}) {
-        fb->setTextRows(rows);
-        for (int r = 1; r <= rows; ++r)
-          PrintAt(*fb, r, 1, std::string(80, static_cast<char>('A' + r % 26)), 1 + r % 15, r % 3);
+        FillTextRows(*fb, rows);
         q.run(*fb, h);
       }
       EXPECT_TRUE(Picture(a, dir) == Picture(b, dir)) << rows << " rows: " << q.name;
