@@ -85,7 +85,12 @@ void Framebuffer::box(int x1, int y1, int x2, int y2, int colour, bool filled) {
     if (d.onPage(x1, y1, x2, y2)) {
       const int left = std::min(x1, x2), right = std::max(x1, x2);
       const int top = std::min(y1, y2), bottom = std::max(y1, y2);
-      d.settleFrame(left, top, right, bottom);
+      if (left % 8 == 0 && right % 8 == 7 && top % d.glyphHeight == 0 &&
+          bottom == top + d.glyphHeight - 1 && top / d.glyphHeight < d.rows) {
+        d.frameRow(top / d.glyphHeight, left / 8, right / 8, c);
+        return d.touched();
+      }
+      d.settleFrame(left, top, right, bottom, c);
       RasterFrameOnPage(s, left, top, right, bottom, c);
     } else {
       d.settleLine(x1, y1, x2, y1, 0xFFFF);

@@ -71,6 +71,20 @@ struct Framebuffer::Impl {
   // The glyph rows still to draw of each cell, bit g for glyph row g;
   // meaningful only while the cell's bit in pendingCells is set.
   std::array<std::array<std::uint16_t, kColumns * kMaxRows>, kMaxPages> pendingGlyphRows{};
+  // The sides of an outline drawn over a pending cell, kept with the cell
+  // rather than drawn into a glyph the next print would overwrite unseen:
+  // when the cell is rasterised, its pixels in the given columns (bit k for
+  // the cell's pixel k from the left) of the given glyph rows take the
+  // colour, over the glyph. A cell has one only while its bit in sideCells
+  // (laid out as pendingCells) is set, which implies its pendingCells bit.
+  // Dropping glyph rows drops them here too; printing over the cell drops it.
+  struct PendingSide {
+    std::uint16_t glyphRows;
+    std::uint8_t columns;
+    std::uint8_t colour;
+  };
+  std::array<std::array<std::uint64_t, 2 * kMaxRows>, kMaxPages> sideCells{};
+  std::array<std::array<PendingSide, kColumns * kMaxRows>, kMaxPages> sides{};
   int rows = 25;
   int glyphHeight = 14;
   // For each pixel row y, as bits of text rows: the rows from its own
@@ -129,7 +143,7 @@ struct Framebuffer::Impl {
   // Finds the span of a rectangle (corners in any order); false when no
   // cell it reaches is pending. Inline, as most graphics find none.
   bool pendingUnder(int page, long long x1, long long y1, long long x2, long long y2,
-                    CellSpan& span) const {
+                    CellSpan& span) {
     if (!pendingRows[page]) return false;
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
@@ -139,10 +153,10 @@ struct Framebuffer::Impl {
     return pendingIn(page, x1, y1, x2, y2, span);
   }
   // pendingUnder for a rectangle on the page, corners in order.
-  bool pendingIn(int page, long long x1, long long y1, long long x2, long long y2,
-                 CellSpan& span) const {
+  bool pendingIn(int page, long long x1, long long y1, long long x2, long long y2, CellSpan& span) {
     std::uint64_t todo = pendingRows[page] & rowsFrom[y1] & rowsTo[y2];
     if (!todo) return false;
+    if (todo & framedRows[page]) drawFrames(page, todo & framedRows[page]);
     const Columns columns = columnRange(static_cast<int>(x1 >> 3), static_cast<int>(x2 >> 3));
     const std::uint64_t* words = pendingCells[page].data();
     std::uint64_t hit = 0;
@@ -193,14 +207,38 @@ struct Framebuffer::Impl {
   void settleLineSpan(long long x1, long long y1, long long x2, long long y2, std::uint16_t pattern,
                       const CellSpan& span);
   // The outline of the rectangle [left,right] x [top,bottom] on the active
-  // page is about to be drawn in one colour: the glyph rows its top and
-  // bottom edges overwrite whole are dropped, the cells under its sides settled.
-  void settleFrame(int left, int top, int right, int bottom) {
+  // page is about to be drawn in colour: the glyph rows its top and bottom
+  // edges overwrite whole are dropped; the sides in cells still pending are
+  // kept with them where they can be (see PendingSide), the other cells under
+  // the sides settled.
+  void settleFrame(int left, int top, int right, int bottom, std::uint8_t colour) {
     CellSpan span;
     if (pendingRows[active] && pendingIn(active, left, top, right, bottom, span))
-      settleFrameSpan(span);
+      settleFrameSpan(span, colour);
   }
-  void settleFrameSpan(const CellSpan& span);
+  void settleFrameSpan(const CellSpan& span, std::uint8_t colour);
+  // The outline around the cells column0..column1 of text row row0 (all
+  // 0-based) of a page, as settleFrame would settle it, and drawn; a side
+  // kept with its cell is not drawn into the pixels. For the framed rows of
+  // text the screens redraw on every update.
+  void frameCells(int page, int row0, int column0, int column1, std::uint8_t colour);
+  // An outline around cells of a text row with pending cells is kept as it
+  // is, not drawn: the next print over the whole row would overwrite
+  // it unseen. It is drawn (frameCells) before anything else reaches the
+  // row: graphics or a read there (pendingIn), a print that leaves some of
+  // its cells, a scroll. Bit r of framedRows is set while row r keeps one.
+  struct PendingFrame {
+    std::int8_t column0, column1;
+    std::uint8_t colour;
+  };
+  std::array<std::array<PendingFrame, kMaxRows>, kMaxPages> frames{};
+  std::array<std::uint64_t, kMaxPages> framedRows{};
+  // box() for that outline on the active page: kept, or drawn at once.
+  void frameRow(int row0, int column0, int column1, std::uint8_t colour);
+  // Draws the outlines kept in these text rows of a page.
+  void drawFrames(int page, std::uint64_t rows);
+  // Draws the pending side of a cell over its pixels.
+  void drawSide(int page, int row0, int column0);
   // settleLine, then the line; a line on the page needs no clipping.
   void drawLine(long long x1, long long y1, long long x2, long long y2, std::uint8_t colour,
                 std::uint16_t pattern) {
@@ -226,6 +264,9 @@ struct Framebuffer::Impl {
   void storeCells(int row, int column, std::string_view text);
   // Draws the given glyph rows of a cell.
   void rasterCell(int page, int row0, int column0, unsigned glyphRows);
+  // Draws every glyph row of the cells column0 + b of a text row for each
+  // bit b of cells.
+  void rasterWholeCells(int page, int row0, int column0, std::uint64_t cells);
   // The pending glyph rows of these cells of a text row are rasterised (all
   // of them: a cell touched once is often touched again, and one whole cell
   // is cheaper than its rows one by one).

@@ -47,10 +47,48 @@ void FillWords(std::uint16_t* a, std::uint16_t va, std::uint16_t* b, std::uint16
   }
 }
 
+// rasterWholeCells for glyphs kHeight rows high: what is the same for
+// every cell is worked out once.
+template <int kHeight>
+void RasterWholeCells(Framebuffer::Impl& d, int page, int row0, int column0, std::uint64_t cells) {
+  const std::size_t first = static_cast<std::size_t>(row0) * Framebuffer::Impl::kColumns + column0;
+  const std::uint16_t* colours = d.cellColours[page].data() + first;
+  const unsigned char* glyphs = d.cells[page].data() + first;
+  const std::uint64_t* masks = (kHeight == 14 ? d.masks14 : d.masks8).data();
+  const std::ptrdiff_t w = d.width;
+  std::uint8_t* const line = d.pixels[page].data() + row0 * kHeight * w + column0 * 8;
+  for (; cells; cells &= cells - 1) {
+    const int c = std::countr_zero(cells);
+    const unsigned pair = colours[c];
+    const std::uint64_t back = (pair >> 8) * kEveryByte;
+    const std::uint64_t flip = ((pair ^ pair >> 8) & 0xFF) * kEveryByte;
+    const std::uint64_t* rows = masks + static_cast<std::size_t>(glyphs[c]) * kHeight;
+    std::uint8_t* cell = line + 8 * c;
+    for (int r = 0; r < kHeight; ++r) {
+      const std::uint64_t v = back ^ (rows[r] & flip);
+      std::memcpy(cell + r * w, &v, 8);
+    }
+  }
+}
+
 }  // namespace
+
+void Framebuffer::Impl::rasterWholeCells(int page, int row0, int column0, std::uint64_t cells) {
+  if (glyphHeight == 14) return RasterWholeCells<14>(*this, page, row0, column0, cells);
+  RasterWholeCells<8>(*this, page, row0, column0, cells);
+}
 
 void Framebuffer::Impl::storeCells(int row, int column, std::string_view text) {
   const int r0 = row - 1, c0 = column - 1, n = static_cast<int>(text.size());
+  // An outline kept on the row is overwritten unseen when the text covers
+  // its cells; otherwise it is drawn before they change.
+  if (framedRows[active] >> r0 & 1) {
+    const PendingFrame& f = frames[active][r0];
+    if (c0 <= f.column0 && c0 + n - 1 >= f.column1)
+      framedRows[active] &= ~(1ull << r0);
+    else
+      drawFrames(active, 1ull << r0);
+  }
   const std::size_t i = static_cast<std::size_t>(r0) * kColumns + c0;
   std::memcpy(cells[active].data() + i, text.data(), text.size());
   const unsigned allRows = (1u << glyphHeight) - 1;
@@ -64,7 +102,11 @@ void Framebuffer::Impl::storeCells(int row, int column, std::string_view text) {
   }
   for (int w = 0; w < 2; ++w) {
     const int lo = std::max(c0 - 64 * w, 0), hi = std::min(c0 + n - 1 - 64 * w, 63);
-    if (lo <= hi) pendingCells[active][2 * r0 + w] |= BitRange(lo, hi);
+    if (lo <= hi) {
+      // The glyphs overwrite every pixel of their cells, frame sides too.
+      pendingCells[active][2 * r0 + w] |= BitRange(lo, hi);
+      sideCells[active][2 * r0 + w] &= ~BitRange(lo, hi);
+    }
   }
   pendingRows[active] |= 1ull << r0;
 }
@@ -113,6 +155,7 @@ void Framebuffer::Impl::rasterCell(int page, int row0, int column0, unsigned gly
 }
 
 void Framebuffer::Impl::scroll() {
+  if (framedRows[active]) drawFrames(active, framedRows[active]);
   std::uint8_t* px = pixels[active].data();
   const std::size_t rowBytes = static_cast<std::size_t>(glyphHeight) * width;
   std::memmove(px, px + rowBytes, rowBytes * (rows - 1));
@@ -129,6 +172,11 @@ void Framebuffer::Impl::scroll() {
   auto& glyphRows = pendingGlyphRows[active];
   std::copy(glyphRows.begin() + kColumns, glyphRows.begin() + kColumns * rows, glyphRows.begin());
   pendingRows[active] = (pendingRows[active] >> 1) & ~(1ull << (rows - 1));
+  auto& sideBits = sideCells[active];
+  std::copy(sideBits.begin() + 2, sideBits.begin() + 2 * rows, sideBits.begin());
+  sideBits[2 * (rows - 1)] = sideBits[2 * (rows - 1) + 1] = 0;
+  auto& kept = sides[active];
+  std::copy(kept.begin() + kColumns, kept.begin() + kColumns * rows, kept.begin());
 }
 
 void Framebuffer::Impl::newLine() {

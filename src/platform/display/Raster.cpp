@@ -80,13 +80,33 @@ void StepRange(long long start, int dir, long long max, long long& lo, long long
   }
 }
 
+// The solid part of a line: count pixels from index at, each followed by
+// one step along the major axis and, when the error term e (kept in
+// [-2n, 0), the usual term less 2n, so that its sign decides) reaches 0,
+// one along the minor axis. Unrolled: the steps are most of a line's cost.
+template <typename Index>
+void SolidSteps(std::uint8_t* px, Index at, Index count, Index stepU, Index stepV, Index e,
+                Index twoM, Index twoN, std::uint8_t colour) {
+  auto one = [&] {
+    px[at] = colour;
+    at += stepU;
+    e += twoM;
+    if (e >= 0) e -= twoN, at += stepV;
+  };
+  for (; count >= 4; count -= 4) one(), one(), one(), one();
+  for (; count > 0; --count) one();
+}
+
 }  // namespace
 
 // A line with both ends on the page, drawn as the general case below
 // draws it from its first step: no clipping, and the error term starts at
 // n = (2 * 0 * m + n) % (2 * n). Rows and columns of a solid line are runs.
-[[gnu::noinline]] void RasterLineOnPage(Surface& s, int x1, int y1, int x2, int y2,
-                                        std::uint8_t colour, std::uint16_t pattern) {
+namespace {
+
+// RasterLineOnPage, inlined into the chains of short segments.
+[[gnu::always_inline]] inline void LineOnPage(Surface& s, int x1, int y1, int x2, int y2,
+                                              std::uint8_t colour, std::uint16_t pattern) {
   if (pattern == 0) return;
   std::uint8_t* const px = s.pixels;
   const std::ptrdiff_t width = s.width;
@@ -114,10 +134,8 @@ void StepRange(long long start, int dir, long long max, long long& lo, long long
     err += twoM;
     if (err >= twoN) err -= twoN, at += stepV;
   };
-  if (pattern == 0xFFFF) {
-    for (int k = n; k >= 0; --k, step()) px[at] = colour;
-    return;
-  }
+  if (pattern == 0xFFFF)
+    return SolidSteps<std::ptrdiff_t>(px, at, n + 1, stepU, stepV, err - twoN, twoM, twoN, colour);
   if (n == 0) {
     if (pattern & 0x8000) px[at] = colour;
     return;
@@ -140,6 +158,13 @@ void StepRange(long long start, int dir, long long max, long long& lo, long long
     if (i > n) return;
     bits = std::rotl(bits, run);
   }
+}
+
+}  // namespace
+
+[[gnu::noinline]] void RasterLineOnPage(Surface& s, int x1, int y1, int x2, int y2,
+                                        std::uint8_t colour, std::uint16_t pattern) {
+  LineOnPage(s, x1, y1, x2, y2, colour, pattern);
 }
 
 namespace {
@@ -203,10 +228,8 @@ namespace {
       at += stepV;
     }
   };
-  if (pattern == 0xFFFF) {
-    for (long long i = lo; i <= hi; ++i, step()) px[at] = colour;
-    return;
-  }
+  if (pattern == 0xFFFF)
+    return SolidSteps<long long>(px, at, hi - lo + 1, stepU, stepV, err - twoN, twoM, twoN, colour);
   for (long long i = lo; i <= hi; ++i, step())
     if ((pattern >> (15 - ((i + phase) & 15))) & 1) px[at] = colour;
 }
@@ -230,14 +253,22 @@ void RasterLine(Surface& s, long long x1, long long y1, long long x2, long long 
   LineClipped(s, x1, y1, x2, y2, colour, pattern);
 }
 
-void RasterFrameOnPage(Surface& s, int left, int top, int right, int bottom, std::uint8_t colour) {
+void RasterFrameOnPage(Surface& s, int left, int top, int right, int bottom, std::uint8_t colour,
+                       bool leftSide, bool rightSide) {
   const std::ptrdiff_t width = s.width;
   std::uint8_t* const topRow = s.pixels + top * width;
   std::uint8_t* const bottomRow = s.pixels + bottom * width;
   std::fill(topRow + left, topRow + right + 1, colour);
   std::fill(bottomRow + left, bottomRow + right + 1, colour);
-  for (std::uint8_t* at = topRow + width; at < bottomRow; at += width)
-    at[left] = colour, at[right] = colour;
+  if (leftSide && rightSide) {
+    for (std::uint8_t* at = topRow + width; at < bottomRow; at += width)
+      at[left] = colour, at[right] = colour;
+    return;
+  }
+  for (int x : {left, right}) {
+    if (!(x == left ? leftSide : rightSide)) continue;
+    for (std::uint8_t* at = topRow + width; at < bottomRow; at += width) at[x] = colour;
+  }
 }
 
 void RasterPolyline(Surface& s, const PixelPoint* points, std::size_t count, std::uint8_t colour,
@@ -246,7 +277,7 @@ void RasterPolyline(Surface& s, const PixelPoint* points, std::size_t count, std
   for (std::size_t i = 1; i < count; ++i) {
     const PixelPoint a = points[i - 1], b = points[i];
     if (BothOnPage(s, a.x, a.y, b.x, b.y))
-      RasterLineOnPage(s, a.x, a.y, b.x, b.y, colour, pattern);
+      LineOnPage(s, a.x, a.y, b.x, b.y, colour, pattern);
     else
       LineClipped(s, a.x, a.y, b.x, b.y, colour, pattern);
   }

@@ -37,8 +37,11 @@ void RasterLineOnPage(Surface& s, int x1, int y1, int x2, int y2, std::uint8_t c
                       std::uint16_t pattern);
 
 // The outline of [left,right] x [top,bottom], corners in order and on the
-// surface: the pixels of its four edges drawn as solid lines.
-void RasterFrameOnPage(Surface& s, int left, int top, int right, int bottom, std::uint8_t colour);
+// surface: the pixels of its four edges drawn as solid lines. Without
+// leftSide (rightSide) the left (right) edge is drawn only where the top
+// and bottom edges pass.
+void RasterFrameOnPage(Surface& s, int left, int top, int right, int bottom, std::uint8_t colour,
+                       bool leftSide = true, bool rightSide = true);
 
 // Sets n bytes to value. Whole pages are cleared with this rather than
 // memset, whose string-store form instruction counters (callgrind) count

@@ -32,6 +32,10 @@ void EllipsePoint(const Ellipse& e, double t, long long& x, long long& y) {
 // no point of its outline can show.
 bool CoversSurface(const Surface& s, const Ellipse& e) {
   if (e.rx < 1 || e.ry < 1) return false;
+  // Narrower than the surface on one axis: it cannot hold the corners
+  // either side of it, a pixel beyond the surface (which leaves half a
+  // pixel to spare, far above the rounding of the test below).
+  if (2 * (e.rx - 1) <= s.width || 2 * (e.ry - 1) <= s.height) return false;
   const double xs[2] = {-1.0, static_cast<double>(s.width)};
   const double ys[2] = {-1.0, static_cast<double>(s.height)};
   for (double x : xs)
@@ -127,6 +131,11 @@ struct KeptPixels {
 struct AxisSteps {
   std::vector<int> whole;
   std::vector<double> cut, cuts;
+  // The fractions [b, b + 1) / kBuckets of bucket b: the span of all of
+  // them when no cut lies in or within kNearHalf of the bucket, else -1.
+  // The first and last buckets reach whole pixels and are always -1.
+  static constexpr int kBuckets = 256;
+  std::array<std::int16_t, kBuckets> bucketSpan{};
   void add(double offset) {
     const double v = offset + 0.5, w = std::floor(v);
     whole.push_back(static_cast<int>(w));
@@ -136,9 +145,22 @@ struct AxisSteps {
     cuts = cut;
     std::sort(cuts.begin(), cuts.end());
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    std::size_t below = 0;  // cuts below the bucket's margin
+    for (int b = 0; b < kBuckets; ++b) {
+      const double lo = static_cast<double>(b) / kBuckets - kNearHalf;
+      const double hi = static_cast<double>(b + 1) / kBuckets + kNearHalf;
+      while (below < cuts.size() && cuts[below] < lo) ++below;
+      const bool clear = b > 0 && b < kBuckets - 1 && cuts.size() < 0x7FFF &&
+                         (below == cuts.size() || cuts[below] > hi);
+      bucketSpan[b] = clear ? static_cast<std::int16_t>(below) : std::int16_t{-1};
+    }
   }
-  // The span of f, or -1 when f is too near a cut or a whole pixel.
+  // The span of f (0 <= f < 1), or -1 when f is too near a cut or a whole
+  // pixel.
   int span(double f) const {
+    // f * kBuckets is exact, so f lies in the bucket it names.
+    const int b = static_cast<int>(f * kBuckets);
+    if (b >= 0 && b < kBuckets && bucketSpan[b] >= 0) return bucketSpan[b];
     if (f < kNearHalf || f > 1 - kNearHalf) return -1;
     const auto i = std::upper_bound(cuts.begin(), cuts.end(), f) - cuts.begin();
     if (i > 0 && f - cuts[i - 1] < kNearHalf) return -1;

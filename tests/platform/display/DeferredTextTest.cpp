@@ -172,6 +172,13 @@ const std::vector<Step>& Steps() {
   return steps;
 }
 
+// The layout of so many rows, every row full of text in colours of its own.
+void FillTextRows(Framebuffer& fb, int rows) {
+  fb.setTextRows(rows);
+  for (int r = 1; r <= rows; ++r)
+    PrintAt(fb, r, 1, std::string(80, static_cast<char>('A' + r % 26)), 1 + r % 15, r % 3);
+}
+
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -292,9 +299,7 @@ TEST(DeferredText, FramesOverTextGiveThePicturesOfImmediateDrawing) {
       immediate.deferText = false;
       Framebuffer a(deferred), b(immediate);
       for (Framebuffer* fb : {&a, &b}) {
-        fb->setTextRows(rows);
-        for (int r = 1; r <= rows; ++r)
-          PrintAt(*fb, r, 1, std::string(80, static_cast<char>('A' + r % 26)), 1 + r % 15, r % 3);
+        FillTextRows(*fb, rows);
         fb->line(0, 301, 639, 301, 9);  // settles some cells before the frame
         fb->box(f.x1, f.y1, f.x2, f.y2, 12, false);
         PrintAt(*fb, 22, 30, "again", 14, 0);
@@ -302,6 +307,155 @@ TEST(DeferredText, FramesOverTextGiveThePicturesOfImmediateDrawing) {
       }
       EXPECT_TRUE(Picture(a, dir) == Picture(b, dir))
           << rows << " rows, frame " << f.x1 << "," << f.y1 << "," << f.x2 << "," << f.y2;
+    }
+  }
+}
+
+// Outlines drawn over pending cells keep their sides with the side cells
+// until those are drawn, and those are often printed over first. Each
+// sequence frames rows of text and then draws over, reads, prints over,
+// scrolls or shows the side cells. The framed rows are 21 and 22 (pixel
+// rows 280-307 at 14 pixels a row, 160-175 at 8).
+TEST(DeferredText, FrameSidesKeptWithTheirCellsGiveThePicturesOfImmediateDrawing) {
+  struct Sequence {
+    const char* name;
+    std::function<void(Framebuffer&, int)> run;  // with the glyph height
+  };
+  // The outline around columns first..last of a row, as the screens draw it.
+  auto frame = [](Framebuffer& fb, int h, int row, int first, int last, int colour) {
+    fb.box((first - 1) * 8, (row - 1) * h, last * 8 - 1, row * h - 1, colour, false);
+  };
+  const Sequence sequences[] = {
+      {"row printed again whole",
+       [&](Framebuffer& fb, int h) {
+         frame(fb, h, 21, 1, 79, 11);
+         PrintAt(fb, 21, 1, std::string(79, 'n'), 14, 0);
+         frame(fb, h, 21, 1, 40, 11);
+       }},
+      {"row printed again but for one cell at either end",
+       [&](Framebuffer& fb, int h) {
+         frame(fb, h, 21, 1, 79, 11);
+         PrintAt(fb, 21, 1, std::string(78, 'o'), 14, 0);
+         frame(fb, h, 21, 3, 40, 12);
+         PrintAt(fb, 21, 4, std::string(40, 'p'), 13, 0);
+       }},
+      {"row printed again from before the frame to past it",
+       [&](Framebuffer& fb, int h) {
+         frame(fb, h, 21, 3, 40, 12);
+         PrintAt(fb, 21, 2, std::string(40, 'q'), 10, 0);
+         frame(fb, h, 22, 5, 6, 9);
+         PrintAt(fb, 22, 5, "rr", 11, 0);
+       }},
+      {"framed over cells settled in part, then another row drawn over",
+       [&](Framebuffer& fb, int h) {
+         fb.line(100, 20 * h, 130, 21 * h - 1, 12);
+         frame(fb, h, 21, 1, 79, 11);
+         fb.get(0, 19 * h, 639, 20 * h - 1);  // settles row 20 whole
+         frame(fb, h, 20, 1, 79, 10);
+         fb.line(0, 21 * h + 3, 639, 22 * h - 2, 13);
+       }},
+      {"row printed again between the sides",
+       [&](Framebuffer& fb, int h) {
+         frame(fb, h, 21, 1, 79, 11);
+         PrintAt(fb, 21, 2, std::string(77, 'm'), 13, 0);
+       }},
+      {"sloped line through a side cell",
+       [&](Framebuffer& fb, int h) {
+         frame(fb, h, 21, 3, 40, 12);
+         fb.line(10, 20 * h - 3, 30, 21 * h + 2, 10);
+       }},
+      {"solid and dashed lines along glyph rows of the sides",
+       [&](Framebuffer& fb, int h) {
+         frame(fb, h, 21, 1, 79, 11);
+         fb.line(0, 20 * h + 3, 639, 20 * h + 3, 9);
+         fb.line(0, 20 * h + 5, 639, 20 * h + 5, 10, 0xF0F0);
+         fb.line(4, 20 * h + 4, 20, 20 * h + 4, 12);
+       }},
+      {"filled boxes over whole and cut side cells",
+       [&](Framebuffer& fb, int h) {
+         frame(fb, h, 21, 2, 60, 11);
+         fb.box(8, 20 * h + 2, 15, 20 * h + 4, 4, true);
+         fb.box(470, 20 * h + 1, 476, 21 * h + 3, 5, true);
+       }},
+      {"framed twice in other colours",
+       [&](Framebuffer& fb, int h) {
+         frame(fb, h, 21, 1, 79, 11);
+         frame(fb, h, 21, 1, 40, 12);
+         frame(fb, h, 21, 40, 79, 13);
+       }},
+      {"one cell framed, then its neighbours",
+       [&](Framebuffer& fb, int h) {
+         frame(fb, h, 21, 5, 5, 14);
+         frame(fb, h, 21, 4, 6, 10);
+       }},
+      {"two rows framed, then scrolled",
+       [&](Framebuffer& fb, int h) {
+         frame(fb, h, 21, 1, 79, 11);
+         frame(fb, h, 22, 10, 70, 12);
+         fb.locate(fb.textRows(), 80);
+         fb.print("xy", true);
+         fb.line(0, 19 * h + 4, 639, 20 * h + 8, 9);
+       }},
+      {"side pixels read, captured and put back",
+       [&](Framebuffer& fb, int h) {
+         frame(fb, h, 21, 1, 79, 11);
+         fb.pset(fb.point(0, 20 * h + 3) == 11 ? 1 : 2, 20 * h + 3, 14);
+         const PixelBlock b = fb.get(624, 20 * h, 631, 21 * h - 1);
+         fb.putXor(626, 20 * h + 2, b);
+       }},
+      {"fills bounded by the sides",
+       [&](Framebuffer& fb, int h) {
+         frame(fb, h, 21, 1, 3, 11);
+         fb.box(1, 20 * h + 1, 22, 21 * h - 2, 0, true);
+         fb.paint(10, 20 * h + 3, 6, 11);
+         frame(fb, h, 22, 30, 31, 12);
+         fb.box(233, 21 * h + 1, 246, 22 * h - 2, 0, true);
+         fb.paintNear(240, 21 * h + 3, 5, 12, 240, 21 * h + 3, 40);
+       }},
+      {"framed on the hidden page, then shown",
+       [&](Framebuffer& fb, int h) {
+         fb.setPages(1, 0);
+         PrintAt(fb, 21, 1, std::string(79, 'h'), 15, 0);
+         frame(fb, h, 21, 1, 79, 11);
+         fb.setPages(1, 1);
+       }},
+      {"outlines with edges inside cells, across rows",
+       [&](Framebuffer& fb, int h) {
+         fb.box(3, 20 * h, 100, 22 * h - 1, 12, false);
+         fb.box(16, 20 * h + 2, 47, 21 * h + 1, 10, false);
+         fb.box(56, 20 * h, 80, 21 * h - 1, 9, false);
+         fb.line(0, 21 * h - 3, 120, 21 * h - 3, 14);
+       }},
+      {"framed over cells drawn over before",
+       [&](Framebuffer& fb, int h) {
+         fb.line(0, 20 * h + 2, 639, 20 * h + 2, 9);
+         frame(fb, h, 21, 1, 79, 11);
+         fb.line(2, 20 * h + 1, 2, 21 * h + 1, 12);
+       }},
+      {"framed, then cleared and in 43 rows",
+       [&](Framebuffer& fb, int h) {
+         frame(fb, h, 21, 1, 79, 11);
+         fb.cls();
+         PrintAt(fb, 21, 1, "after the clear", 15, 0);
+         frame(fb, h, 21, 1, 15, 11);
+         fb.setTextRows(fb.textRows() == 25 ? 43 : 25);
+         PrintAt(fb, 21, 1, "other layout", 15, 0);
+         frame(fb, fb.mode() == VideoMode::Ega640x350 && fb.textRows() == 25 ? 14 : 8, 21, 1, 12,
+               11);
+       }},
+  };
+  test::TempDir dir;
+  for (const int rows : {25, 43}) {
+    const int h = rows == 25 ? 14 : 8;
+    for (const Sequence& q : sequences) {
+      Framebuffer::Options deferred, immediate;
+      immediate.deferText = false;
+      Framebuffer a(deferred), b(immediate);
+      for (Framebuffer* fb : {&a, &b}) {
+        FillTextRows(*fb, rows);
+        q.run(*fb, h);
+      }
+      EXPECT_TRUE(Picture(a, dir) == Picture(b, dir)) << rows << " rows: " << q.name;
     }
   }
 }

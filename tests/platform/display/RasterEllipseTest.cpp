@@ -114,6 +114,27 @@ TEST(RasterEllipse, CentresBetweenPixelsGiveTheTracedPixels) {
   EXPECT_GT(draws, 5000);
 }
 
+// Centres on a fine grid of fractions between pixels, across and down in
+// steps of 1/1024: the pixels of a whole span of centres, looked up by
+// fraction, must be those traced for each centre in it.
+TEST(RasterEllipse, CentresOnAGridOfFractionsGiveTheTracedPixels) {
+  const double shapes[][2] = {{3, 3 * 0.729166666666667}, {3.5, 7}, {5, 3.75}, {12.25, 4}};
+  for (const auto& shape : shapes)
+    for (int i = 0; i < 1024; ++i) {
+      Ellipse e;
+      e.rx = shape[0], e.ry = shape[1], e.sweep = kTwoPi;
+      e.cx = 100 + (i + 0.5) / 1024;
+      e.cy = 60 + ((i * 389) % 1024 + 0.25) / 1024;
+      Page kept, traced;
+      Surface a = kept.surface(), b = traced.surface();
+      RasterEllipse(a, e, 5);
+      RasterEllipseTraced(b, e, 5);
+      ASSERT_EQ(kept.pixels, traced.pixels)
+          << "rx " << e.rx << " ry " << e.ry << std::setprecision(17) << " centre " << e.cx << ","
+          << e.cy;
+    }
+}
+
 // What is kept of a shape serves surfaces of any width, one after another.
 TEST(RasterEllipse, KeptOutlinesServeSurfacesOfEveryWidth) {
   const int widths[] = {200, 640, 200, 33, 640};
