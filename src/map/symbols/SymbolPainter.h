@@ -28,7 +28,7 @@ constexpr int kSymbolReach = 64;
 // True when code centred on (x, y) lies wholly off the display, by more
 // than kSymbolReach: PaintSymbol draws nothing there.
 bool SymbolOffScreen(const Display& display, char code, double x, double y);
-// PaintSymbol without the off-screen shortcut.
+// PaintSymbol without its shortcuts (off the screen, kept pictures).
 int PaintSymbolAnywhere(Display& display, const SymbolContext& ctx, char code, double headingOrY2,
                         double x2, double x, double y, int colour);
 
