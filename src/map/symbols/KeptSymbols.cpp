@@ -248,7 +248,10 @@ void KnownRegions(KeptPicture& p) {
   for (const KeptFill& f : p.fills)
     if (!f.fillIsPen || !f.borderIsPen) return;
   constexpr int kR = kSymbolReach, kSide = 2 * kR + 1;
-  std::vector<std::uint8_t> pen(kSide * kSide, 0), seen(kSide * kSide, 0);
+  constexpr std::size_t kCells = static_cast<std::size_t>(kSide) * kSide;
+  const auto pen = std::make_unique_for_overwrite<std::uint8_t[]>(kCells);
+  const auto seen = std::make_unique_for_overwrite<std::uint8_t[]>(kCells);
+  std::memset(pen.get(), 0, kCells);
   auto cell = [](int x, int y) { return static_cast<std::size_t>(y + kR) * kSide + (x + kR); };
   for (std::size_t k = 0; k < p.fills.size(); ++k) {
     for (const Run& r : p.segments[k].runs)
@@ -259,12 +262,16 @@ void KnownRegions(KeptPicture& p) {
     };
     auto inGrid = [](int x, int y) { return std::abs(x) <= kR && std::abs(y) <= kR; };
     if (!inSquare(f.dx, f.dy) || !inGrid(f.dx, f.dy) || pen[cell(f.dx, f.dy)]) continue;
-    std::memset(seen.data(), 0, seen.size());
+    std::memset(seen.get(), 0, kCells);
     std::vector<PixelPoint> todo{{f.dx, f.dy}};
     seen[cell(f.dx, f.dy)] = 1;
+    // Regions of pictures are small; one this large is most likely open,
+    // and is not followed to the square's edge.
+    constexpr int kMostPixels = 1500;
+    int found = 0;
     bool escapes = false;
     int left = f.dx, top = f.dy, right = f.dx, bottom = f.dy;
-    while (!todo.empty() && !escapes) {
+    while (!todo.empty() && !escapes && ++found <= kMostPixels) {
       const PixelPoint q = todo.back();
       todo.pop_back();
       left = std::min(left, q.x), right = std::max(right, q.x);
@@ -285,7 +292,7 @@ void KnownRegions(KeptPicture& p) {
         todo.push_back(n);
       }
     }
-    if (escapes) continue;
+    if (escapes || found > kMostPixels) continue;
     AddRuns(p.regions[k], left, top, right, bottom,
             [&](int x, int y) { return seen[cell(x, y)] ? kPen : kNotDrawn; });
     Include(p.left, p.top, p.right, p.bottom, p.regions[k]);

@@ -10,6 +10,11 @@ namespace {
 // n pixels from p in c; the short runs most pictures are made of without
 // a library call (overlapping stores of one value).
 void FillRun(std::uint8_t* p, std::uint8_t c, unsigned n) {
+  // Single pixels first: the pictures' slanted lines and circles are made of them.
+  if (n == 1) {
+    *p = c;
+    return;
+  }
   if (n >= 16) {
     std::memset(p, c, n);
     return;
@@ -26,8 +31,6 @@ void FillRun(std::uint8_t* p, std::uint8_t c, unsigned n) {
     const auto w = static_cast<std::uint16_t>(v);
     std::memcpy(p, &w, 2);
     std::memcpy(p + n - 2, &w, 2);
-  } else if (n == 1) {
-    *p = c;
   }
 }
 
@@ -46,12 +49,15 @@ void Framebuffer::drawRuns(int x, int y, const PixelRuns& runs, int penColour) {
   std::uint8_t* px = d.pixels[d.active].data();
   if (d.onPage(left, top, right, bottom)) {
     d.settle(left, top, right, bottom);
+    // The colours as stored, the pen's in the place of kPenColour.
+    std::uint8_t stored[256];
+    for (int c = 0; c < 16; ++c) stored[c] = d.colour(c);
+    for (int c = 16; c < 256; c += 16) std::memcpy(stored + c, stored, 16);
+    stored[PixelRun::kPenColour] = pen;
     std::uint8_t* at = px + static_cast<std::ptrdiff_t>(y) * d.width + x;
-    for (std::size_t i = 0; i < runs.count; ++i) {
-      const PixelRun& r = runs.runs[i];
-      const std::uint8_t c = r.colour == PixelRun::kPenColour ? pen : d.colour(r.colour);
-      FillRun(at + static_cast<std::ptrdiff_t>(r.dy) * d.width + r.dx, c, r.length);
-    }
+    const std::ptrdiff_t width = d.width;
+    for (const PixelRun *r = runs.runs, *end = r + runs.count; r != end; ++r)
+      FillRun(at + r->dy * width + r->dx, stored[r->colour], r->length);
     return d.touched();
   }
   for (std::size_t i = 0; i < runs.count; ++i) {
