@@ -29,6 +29,10 @@ struct KeptFill {
   int dx = 0, dy = 0, cdx = 0, cdy = 0, reach = 0;
   int fill = 0, border = 0;
   bool fillIsPen = false, borderIsPen = false;
+  // With a known region: the reach that holds it. The fill never goes
+  // beyond its region, so within this reach it finds the same pixels and
+  // reads (and settles the text of) a smaller square.
+  int regionReach = 0;
 };
 
 // Pixels as runs from the picture's centre, and the box they lie in.
@@ -72,6 +76,8 @@ class PassRecorder final : public Display {
 
   void Finish() { Cut(); }
   bool failed = false;
+  // Every pixel the pass drew lies in this box (empty when right < left).
+  int left = 0, top = 0, right = -1, bottom = -1;
   std::vector<PassSegment> segments;
   std::vector<KeptFill> fills;
 
@@ -154,12 +160,15 @@ class PassRecorder final : public Display {
       failed_ = true;
       return;
     }
-    if (right_ < left_) {
-      left_ = x1, top_ = y1, right_ = x2, bottom_ = y2;
+    Widen(left_, top_, right_, bottom_, x1, y1, x2, y2);
+    Widen(left, top, right, bottom, x1, y1, x2, y2);
+  }
+  static void Widen(int& l, int& t, int& r, int& b, int x1, int y1, int x2, int y2) {
+    if (r < l) {
+      l = x1, t = y1, r = x2, b = y2;
       return;
     }
-    left_ = std::min(left_, x1), top_ = std::min(top_, y1);
-    right_ = std::max(right_, x2), bottom_ = std::max(bottom_, y2);
+    l = std::min(l, x1), t = std::min(t, y1), r = std::max(r, x2), b = std::max(b, y2);
   }
 
   // The screen drawn since the last cut is read and made blank again.
@@ -296,6 +305,7 @@ void KnownRegions(KeptPicture& p) {
     AddRuns(p.regions[k], left, top, right, bottom,
             [&](int x, int y) { return seen[cell(x, y)] ? kPen : kNotDrawn; });
     Include(p.left, p.top, p.right, p.bottom, p.regions[k]);
+    p.fills[k].regionReach = std::max({f.cdx - left, right - f.cdx, f.cdy - top, bottom - f.cdy});
   }
 }
 
@@ -344,7 +354,8 @@ struct KeptSymbolCache {
   const std::type_info* type = nullptr;
   VideoMode mode = VideoMode::Ega640x350;
   int width = 0, height = 0;
-  std::unique_ptr<Display> light, dark;
+  // Black but while a picture is worked out on it.
+  std::unique_ptr<Display> blank;
   std::array<KeptPicture, 256> pictures;
 };
 
@@ -376,30 +387,40 @@ KeptSymbolCache* CacheFor(Display& display) {
   if (cache && cache->type && *cache->type == typeid(display) && cache->mode == mode &&
       cache->width == w && cache->height == h)
     return cache.get();
-  auto light = display.blankLike();
-  if (!light) return nullptr;
-  auto dark = display.blankLike();
-  if (!dark || light->width() != w || light->height() != h || dark->mode() != mode) return nullptr;
-  dark->box(0, 0, w - 1, h - 1, kWhite, true);
+  auto blank = display.blankLike();
+  if (!blank || blank->width() != w || blank->height() != h || blank->mode() != mode)
+    return nullptr;
   cache = std::make_unique<KeptSymbolCache>();
   cache->type = &typeid(display);
   cache->mode = mode;
   cache->width = w;
   cache->height = h;
-  cache->light = std::move(light);
-  cache->dark = std::move(dark);
+  cache->blank = std::move(blank);
   return cache.get();
 }
 
 void WorkOut(KeptSymbolCache& cache, const SymbolContext& ctx, char code, KeptPicture& p) {
   p = KeptPicture{};
   p.verticalFactor = ctx.verticalFactor;
+  Display& b = *cache.blank;
   const int cx = cache.width / 2, cy = cache.height / 2;
-  PassRecorder light(*cache.light, cx, cy, kBlack), dark(*cache.dark, cx, cy, kWhite);
+  PassRecorder light(b, cx, cy, kBlack);
   PaintSymbolAnywhere(light, ctx, code, 0, 0, cx, cy, kWhite);
   light.Finish();
+  // Each pass leaves what it read as it found it; a picture that drew
+  // beyond its reach may have drawn anywhere, and the page is cleared.
+  if (light.right >= light.left)
+    b.box(light.left, light.top, light.right, light.bottom, kWhite, true);
+  PassRecorder dark(b, cx, cy, kWhite);
   PaintSymbolAnywhere(dark, ctx, code, 0, 0, cx, cy, kBlack);
   dark.Finish();
+  if (light.failed || dark.failed) {
+    b.box(0, 0, cache.width - 1, cache.height - 1, kBlack, true);
+  } else {
+    for (const PassRecorder* pass : {&light, &dark})
+      if (pass->right >= pass->left)
+        b.box(pass->left, pass->top, pass->right, pass->bottom, kBlack, true);
+  }
   const bool kept = Join(light, dark, p);
   if (!kept) {
     p.segments.clear();
@@ -434,7 +455,8 @@ bool PaintKeptSymbol(Display& display, const SymbolContext& ctx, char code, doub
           display.fillKnownRegion(cx, cy, {f.dx, f.dy}, region.View(), colour, colour))
         continue;
       BoundedFill(display, cx + f.dx, cy + f.dy, f.fillIsPen ? colour : f.fill,
-                  f.borderIsPen ? colour : f.border, cx + f.cdx, cy + f.cdy, f.reach);
+                  f.borderIsPen ? colour : f.border, cx + f.cdx, cy + f.cdy,
+                  region.runs.empty() ? f.reach : f.regionReach);
     }
   }
   return true;
