@@ -5,7 +5,9 @@
 
 namespace toka {
 
-// What the painter reads besides its arguments.
+// What the painter reads besides its arguments. Pictures are kept per code
+// and mode (KeptSymbols.cpp): a picture that comes to depend on the range,
+// the tint or its position must be listed there as not kept.
 struct SymbolContext {
   double verticalFactor = 1;  // k: 1 on 350 lines, 0.5714286 on 200
   double range = 64;          // view range in miles (scaled shapes, IOTA, Milepost)

@@ -49,7 +49,8 @@ std::vector<std::pair<double, double>> Centres(int w, int h) {
 // colours that also repaints the places the colour before it drew (the
 // old position in the trail colour, then the new one, a pixel or two
 // apart), gives the screen the plain painter gives: every code, in every
-// mode, with the kept pictures worked out on first use and reused after.
+// mode and at every range, with the kept pictures worked out on first use
+// and reused after.
 TEST(KeptSymbols, PictureDrawnFromKeptPixelsIsThePlainOne) {
   const VideoMode modes[] = {VideoMode::Ega640x350, VideoMode::Cga640x200, VideoMode::Mono640x200};
   Framebuffer::Options o;
@@ -67,7 +68,11 @@ TEST(KeptSymbols, PictureDrawnFromKeptPixelsIsThePlainOne) {
       BusyScreen(plain);
       for (const auto& [x, y] : centres) {
         const std::pair<int, double> steps[] = {{1, 0}, {12, 0}, {1, 1}, {15, 2}, {9, 0}, {0, 0}};
+        int step = 0;
         for (const auto& [colour, dx] : steps) {
+          // The range and the tint change nothing of a kept picture.
+          ctx.range = (++step % 3 == 0) ? 0.5 : (step % 3 == 1 ? 64 : 4096);
+          ctx.tint = step % 2 == 0;
           const int a = PaintSymbol(kept, ctx, c, 0, 0, x + dx, y + dx / 2, colour);
           const int b = PaintSymbolAnywhere(plain, ctx, c, 0, 0, x + dx, y + dx / 2, colour);
           ASSERT_EQ(a, b) << c;
