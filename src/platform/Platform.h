@@ -100,6 +100,44 @@ class Display {
                               int /*cx*/, int /*cy*/, int /*reach*/) {
     return NearPaint::kNotOffered;
   }
+
+  // Pixels kept from an earlier drawing, drawn again from (x, y): each run
+  // sets `length` pixels rightwards from (x + dx, y + dy), in order, in its
+  // colour, or in penColour for runs of kPenColour. Every run lies within
+  // the offsets left..right, top..bottom; pixels off the page are left out.
+  struct PixelRun {
+    static constexpr std::uint8_t kPenColour = 0xFF;
+    std::int16_t dx = 0;
+    std::int16_t dy = 0;
+    std::uint16_t length = 0;
+    std::uint8_t colour = 0;
+  };
+  struct PixelRuns {
+    const PixelRun* runs = nullptr;
+    std::size_t count = 0;
+    int left = 0, top = 0, right = 0, bottom = 0;
+  };
+  virtual void drawRuns(int x, int y, const PixelRuns& runs, int penColour) {
+    for (std::size_t i = 0; i < runs.count; ++i) {
+      const PixelRun& r = runs.runs[i];
+      const int colour = r.colour == PixelRun::kPenColour ? penColour : r.colour;
+      for (int k = 0; k < r.length; ++k) pset(x + r.dx + k, y + r.dy, colour);
+    }
+  }
+  // A fill from (x + start.x, y + start.y) whose region is known: the
+  // pixels of the runs (their colours unused), start among them, are set
+  // to fillColour when none of them is of borderColour or off the page, as
+  // a fill bounded by borderColour sets them when they are its whole
+  // region; a start of borderColour draws nothing, as such a fill does.
+  // False, drawing nothing, otherwise or when the display does not offer it.
+  virtual bool fillKnownRegion(int /*x*/, int /*y*/, PixelPoint /*start*/,
+                               const PixelRuns& /*region*/, int /*fillColour*/,
+                               int /*borderColour*/) {
+    return false;
+  }
+  // A blank display of the same mode and size, for working out drawings
+  // away from the screen; none when the display cannot make one.
+  virtual std::unique_ptr<Display> blankLike() const { return nullptr; }
 };
 
 // Key texts: "" none, one character, or "\0" followed by a scan code.

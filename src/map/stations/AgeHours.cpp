@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 
 #include "control/App.h"
 #include "map/Stations.h"
@@ -37,10 +38,24 @@ Single Hours(std::string_view s, int start) {
   return S(TwoDigits(s, start) * 24 + TwoDigits(s, start + 2) + TwoDigits(s, start + 4) / 60);
 }
 
+// Hours of the receipt stamp, which stays the same over the many ages of
+// one received line: kept with the six characters it was read from.
+Single NowHours(std::string_view stamp) {
+  thread_local char kept[6];
+  thread_local bool known = false;
+  thread_local Single hours = 0;
+  const std::string_view f = MidView(stamp, 1, 6);
+  if (known && f.size() == 6 && std::memcmp(f.data(), kept, 6) == 0) return hours;
+  hours = Hours(stamp, 1);
+  known = f.size() == 6;
+  if (known) std::memcpy(kept, f.data(), 6);
+  return hours;
+}
+
 }  // namespace
 
 Single AgeHours(const App& app, std::string_view timeField) {
-  const Single now = Hours(app.lists.receiptStamp, 1);
+  const Single now = NowHours(app.lists.receiptStamp);
   // Characters 2-7 only: the field may be longer than its 8 characters.
   Single then = Hours(MidView(timeField, 2, 6), 1);
   const char first = UpperChar(At(timeField, 1));

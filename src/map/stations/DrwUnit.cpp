@@ -101,10 +101,10 @@ void CourseVector(App& app, Unit& u) {
   if (!app.map.features.headings || u.cs.course == 0 || u.cs.speed < 0) return;
   if (u.look.symbol == 'l' || u.look.symbol == ' ') return;
   const double length = std::log(u.cs.speed + 2.0) * 9;
-  const double a = (90 - u.cs.course) / 57.3;
+  const CourseTurn a = CourseSinCos(u.cs.course);
   const double cosLat = app.map.view.cosLat != 0 ? app.map.view.cosLat : 1;
-  const Single ex = S(u.x + std::cos(a) * length / cosLat);
-  const Single ey = S(u.y - std::sin(a) * length * app.screen.verticalScale);
+  const Single ex = S(u.x + a.cos * length / cosLat);
+  const Single ey = S(u.y - a.sin * length * app.screen.verticalScale);
   app.plat.display().line(Px(u.x), Px(u.y), Px(ex), Px(ey), 15);
   st.lastVectorX = ex;
   st.lastVectorY = ey;

@@ -1,6 +1,7 @@
 #include "map/stations/UnitRules.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "control/App.h"
@@ -101,12 +102,34 @@ UnitColouring UnitColour(App& app, std::string_view record, int mode) {
   return u;
 }
 
+namespace {
+
+CourseTurn WorkedOut(Single course) {
+  const double a = (90 - course) / 57.3;
+  return {std::sin(a), std::cos(a)};
+}
+
+}  // namespace
+
+CourseTurn CourseSinCos(Single course) {
+  static const std::array<CourseTurn, 361> kWhole = [] {
+    std::array<CourseTurn, 361> t{};
+    for (int c = 0; c <= 360; ++c) t[c] = WorkedOut(S(c));
+    return t;
+  }();
+  if (course >= 0 && course <= 360) {
+    const int whole = static_cast<int>(course);
+    if (S(whole) == course) return kWhole[whole];
+  }
+  return WorkedOut(course);
+}
+
 Offset DeadReckonOffset(Single course, Single speed, Single ageHours, Single range, Single cosLat) {
   const Single distance = std::min(S(speed * ageHours), S(4 * range));
-  const double a = (90 - course) / 57.3;
+  const CourseTurn a = CourseSinCos(course);
   Offset o;
-  o.north = S(std::sin(a) * distance / 60);
-  o.east = cosLat != 0 ? S(std::cos(a) * distance / (60 * cosLat)) : 0;
+  o.north = S(a.sin * distance / 60);
+  o.east = cosLat != 0 ? S(a.cos * distance / (60 * cosLat)) : 0;
   return o;
 }
 

@@ -38,6 +38,15 @@ struct UnitColouring {
 // 2 old position of an updated station).
 UnitColouring UnitColour(App& app, std::string_view record, int mode);
 
+// The sine and cosine of a course's drawing angle, (90 - course) / 57.3
+// radians: for whole courses of one turn or less from a table of the
+// same values, for others worked out.
+struct CourseTurn {
+  double sin = 0;
+  double cos = 1;
+};
+CourseTurn CourseSinCos(Single course);
+
 struct Offset {
   Single north = 0;  // degrees of latitude
   Single east = 0;   // degrees of longitude (subtract from a west-positive one)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "map/symbols/KeptSymbols.h"
 #include "map/symbols/SymbolCanvas.h"
 
 namespace toka {
@@ -89,6 +90,7 @@ int PaintSymbol(Display& display, const SymbolContext& ctx, char code, double he
   // Far off the screen (a station outside the view, or reckoned out of it)
   // a picture draws nothing, and leaves the colour as it was.
   if (SymbolOffScreen(display, code, x, y)) return colour;
+  if (PaintKeptSymbol(display, ctx, code, x, y, colour)) return colour;
   return PaintSymbolAnywhere(display, ctx, code, headingOrY2, x2, x, y, colour);
 }
 

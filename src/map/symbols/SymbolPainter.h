@@ -5,7 +5,9 @@
 
 namespace toka {
 
-// What the painter reads besides its arguments.
+// What the painter reads besides its arguments. Pictures are kept per code
+// and mode (KeptSymbols.cpp): a picture that comes to depend on the range,
+// the tint or its position must be listed there as not kept.
 struct SymbolContext {
   double verticalFactor = 1;  // k: 1 on 350 lines, 0.5714286 on 200
   double range = 64;          // view range in miles (scaled shapes, IOTA, Milepost)
@@ -28,7 +30,7 @@ constexpr int kSymbolReach = 64;
 // True when code centred on (x, y) lies wholly off the display, by more
 // than kSymbolReach: PaintSymbol draws nothing there.
 bool SymbolOffScreen(const Display& display, char code, double x, double y);
-// PaintSymbol without the off-screen shortcut.
+// PaintSymbol without its shortcuts (off the screen, kept pictures).
 int PaintSymbolAnywhere(Display& display, const SymbolContext& ctx, char code, double headingOrY2,
                         double x2, double x, double y, int colour);
 

@@ -60,6 +60,10 @@ class Framebuffer : public Display {
   void putXor(int x, int y, const PixelBlock& block) override;
   NearPaint paintNear(int x, int y, int fillColour, int borderColour, int cx, int cy,
                       int reach) override;
+  void drawRuns(int x, int y, const PixelRuns& runs, int penColour) override;
+  bool fillKnownRegion(int x, int y, PixelPoint start, const PixelRuns& region, int fillColour,
+                       int borderColour) override;
+  std::unique_ptr<Display> blankLike() const override;
 
   // For backends and dumps:
   // colour indices of the visible page, width() * height()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <vector>
 
 #include "map/stations/StationFixture.h"
 #include "map/stations/UnitRules.h"
@@ -297,6 +298,26 @@ TEST_F(UnitRulesTest, Labels) {
     bool milepost = !c.milepost;
     EXPECT_EQ(UnitLabel(MakeRecord(p), c.symbol, milepost), c.label) << c.call << c.comment;
     EXPECT_EQ(milepost, c.milepost) << c.call << c.comment;
+  }
+}
+
+// The table of whole courses gives exactly the sine and cosine worked out
+// from the course: every whole course, the ends, and courses it must not
+// take (fractions, beyond one turn, negative, not a number).
+TEST(CourseSinCos, SameAsTheAngleWorkedOut) {
+  std::vector<Single> courses;
+  for (int c = -2; c <= 362; ++c) courses.push_back(S(c));
+  for (Single c : {0.5f, 89.99f, 359.5f, 360.001f, -0.0f, 1e9f, -1e-9f, std::nanf("")})
+    courses.push_back(c);
+  for (Single course : courses) {
+    const double a = (90 - course) / 57.3;
+    const CourseTurn t = CourseSinCos(course);
+    if (std::isnan(course)) {
+      EXPECT_TRUE(std::isnan(t.sin) && std::isnan(t.cos));
+      continue;
+    }
+    EXPECT_EQ(t.sin, std::sin(a)) << course;
+    EXPECT_EQ(t.cos, std::cos(a)) << course;
   }
 }
 
