@@ -110,6 +110,24 @@ double ValByLibrary(std::string_view s);
 // digits, a point and an exponent are taken; anything else ends it. Text
 // that is not a number counts as 0.
 double Val(std::string_view s);
+// Val of a field of `whole` digits, a point and two digits (the form of
+// the position fields, "3853.17"), as the whole number of hundredths: Val
+// gives exactly hundredths / 100.0. False for any other text.
+inline bool ReadHundredths(std::string_view s, std::size_t whole, std::uint32_t& hundredths) {
+  if (whole > 6 || s.size() != whole + 3 || s[whole] != '.') return false;
+  std::uint32_t v = 0;
+  bool digits = true;
+  auto take = [&](char c) {
+    const unsigned d = static_cast<unsigned char>(c) - unsigned{'0'};
+    digits &= d <= 9;
+    v = v * 10 + d;
+  };
+  for (std::size_t i = 0; i < whole; ++i) take(s[i]);
+  take(s[whole + 1]);
+  take(s[whole + 2]);
+  hundredths = v;
+  return digits;
+}
 // The number text form: a blank or "-" in front, the shortest decimal form
 // of the single-precision value (up to 7 significant digits) and one blank
 // behind: 750 -> " 750 ", -5 -> "-5 ", 0.5 -> " .5 ".
