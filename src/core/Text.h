@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -88,14 +89,29 @@ inline std::string_view RightView(std::string_view s, int n) {
   return s.substr(s.size() - static_cast<size_t>(n));
 }
 // RTrim without a copy: s without its trailing blanks. Records are mostly
-// blank at the end, so the blanks are skipped eight at a time.
+// blank at the end, so the blanks are skipped sixteen at a time, and the
+// last word holding a non-blank gives the count of its blanks at once.
 inline std::string_view RTrimView(std::string_view s) {
   size_t n = s.size();
   constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
-  while (n >= 8) {
+  const char* const p = s.data();
+  auto word = [p](std::size_t at) {
     std::uint64_t w;
-    std::memcpy(&w, s.data() + n - 8, 8);
-    if (w != kBlanks) break;
+    std::memcpy(&w, p + at, 8);
+    return w ^ kBlanks;
+  };
+  while (n >= 16 && (word(n - 16) | word(n - 8)) == 0) n -= 16;
+  while (n >= 8) {
+    const std::uint64_t x = word(n - 8);
+    if (x != 0) {
+      // The bytes of x that are zero are blanks; the trailing ones are the
+      // last in memory.
+      if constexpr (std::endian::native == std::endian::little)
+        return s.substr(0, n - static_cast<std::size_t>(std::countl_zero(x) / 8));
+      else if constexpr (std::endian::native == std::endian::big)
+        return s.substr(0, n - static_cast<std::size_t>(std::countr_zero(x) / 8));
+      break;
+    }
     n -= 8;
   }
   while (n > 0 && s[n - 1] == ' ') --n;

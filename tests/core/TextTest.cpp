@@ -249,6 +249,31 @@ TEST(Substrings, TrailingBlanksGoInEveryLength) {
   }
 }
 
+// The trim reads the text a word at a time: the last non-blank at every
+// place of a word, characters that differ from a blank in one bit only or
+// are zero, and runs of blanks over several words.
+TEST(Substrings, TrailingBlanksGoWhateverTheLastCharacter) {
+  auto plain = [](std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+  };
+  const char lasts[] = {'x', '\0', '!', '\x60', '\xa0', '\x30', '\xff', '\t', '\x21'};
+  for (int before = 0; before <= 20; ++before) {
+    for (char last : lasts) {
+      for (int blanks = 0; blanks <= 40; ++blanks) {
+        std::string s(static_cast<std::size_t>(before), 'a');
+        if (before % 3 == 1) s[0] = ' ';
+        s += last;
+        s.append(static_cast<std::size_t>(blanks), ' ');
+        const std::string_view v = RTrimView(s);
+        ASSERT_EQ(v, plain(s)) << before << " " << int(last) << " " << blanks;
+        ASSERT_EQ(v.data(), s.data());
+        ASSERT_EQ(RTrimView(std::string(static_cast<std::size_t>(before + blanks), ' ')), "");
+      }
+    }
+  }
+}
+
 TEST(UpperCase, LettersOnlyAndTheComparisonAgrees) {
   EXPECT_EQ(UCase("ack:1 {z}\xe9"), "ACK:1 {Z}\xe9");
   const char* texts[] = {":ack", ":ACK", ":Ack", ":ac", ":acks", "?toka?", "?TOKA?", "?tokb?"};
