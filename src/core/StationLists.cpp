@@ -56,6 +56,16 @@ void PutField(char* to, std::string_view text, std::size_t width) {
   std::memset(to + n, ' ', width - n);
 }
 
+// PutField for a field of a fixed width, which a text of at least that
+// width fills with one fixed-size copy.
+template <std::size_t Width>
+void PutFixedField(char* to, std::string_view text) {
+  if (text.size() >= Width)
+    std::memcpy(to, text.data(), Width);
+  else
+    PutField(to, text, Width);
+}
+
 // Call field, receipt stamp and text, written in place at the slot's width.
 void NewRecord(std::string& slot, std::string_view call, std::string_view stamp,
                std::string_view text, int width) {
@@ -63,8 +73,8 @@ void NewRecord(std::string& slot, std::string_view call, std::string_view stamp,
   if (slot.size() == w && w >= 17 && !Inside(call, slot) && !Inside(stamp, slot) &&
       !Inside(text, slot)) {
     // Each field once, no blanking first.
-    PutField(slot.data(), call, 10);
-    PutField(slot.data() + 10, stamp, 7);
+    PutFixedField<10>(slot.data(), call);
+    PutFixedField<7>(slot.data() + 10, stamp);
     PutField(slot.data() + 17, text, w - 17);
     return;
   }
