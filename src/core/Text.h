@@ -52,6 +52,12 @@ inline int InStr(std::string_view s, std::string_view find, int start = 1) {
   return at ? static_cast<int>(static_cast<const char*>(at) - s.data()) + 1 : 0;
 }
 
+// s == text compared as views: a std::string compared with a literal calls
+// the library's memcmp, a view compares a short literal in place.
+inline bool SameText(std::string_view s, std::string_view text) {
+  return s == text;
+}
+
 // --- fixed width -------------------------------------------------------------
 // Pads with blanks on the right or cuts to exactly width characters.
 std::string Fit(std::string_view s, int width);

@@ -76,7 +76,7 @@ void StoreTraffic(App& app, const std::string& line, int headerEnd, std::string_
   l.trafficNewest = l.trafficNewest >= kTrafficRing ? 1 : l.trafficNewest + 1;
   StoreRecord(l.traffic[l.trafficNewest], MessageKey(sender, addressee) + std::string(text),
               kTrafficWidth);
-  if (app.screen.screenMode == "MAIL") ShowMailScreen(app);
+  if (SameText(app.screen.screenMode, "MAIL")) ShowMailScreen(app);
 }
 
 }  // namespace toka
