@@ -88,6 +88,8 @@ void NewRecord(std::string& slot, std::string_view call, std::string_view stamp,
 // record starts with it and holds only blanks after it. Most records
 // differ early, so this rarely reads the blank tail the trim would read.
 bool ReadsTrimmed(std::string_view record, std::string_view trimmed) {
+  // Records that differ do so in their first characters, the call.
+  if (!record.empty() && !trimmed.empty() && record[0] != trimmed[0]) return false;
   return record.starts_with(trimmed) && RTrimView(record.substr(trimmed.size())).empty();
 }
 
