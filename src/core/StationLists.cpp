@@ -131,7 +131,7 @@ void StoreRecord(std::string& slot, std::string_view text, int width) {
   if (slot.size() == w) {
     // In place (the text may be a part of the slot itself).
     if (!text.empty()) std::memmove(slot.data(), text.data(), text.size());
-    std::memset(slot.data() + text.size(), ' ', w - text.size());
+    if (text.size() < w) std::memset(slot.data() + text.size(), ' ', w - text.size());
     return;
   }
   slot.assign(text);
