@@ -1,6 +1,7 @@
 #include "core/Position.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace toka {
 
@@ -55,6 +56,16 @@ std::string Write(Single x, int degreeDigits, char positive, char negative) {
 }
 
 Single Read(std::string_view text, int degreeDigits, char negative) {
+  // The usual form, all digits and the point: degrees and minutes as Val
+  // reads them, from one reading of the digits.
+  const std::size_t dd = static_cast<std::size_t>(degreeDigits);
+  std::uint32_t n;
+  if (text.size() >= dd + 6 && ReadHundredths(text.substr(0, dd + 5), dd + 2, n)) {
+    const Single deg = S(n / 10000);
+    const Single min = S((n % 10000) / 100.0);
+    const Single v = deg + min / 60.0f;
+    return UpperChar(text[dd + 5]) == negative ? -v : v;
+  }
   const Single deg = S(Val(MidView(text, 1, degreeDigits)));
   const Single min = S(Val(MidView(text, degreeDigits + 1, 5)));
   const Single v = deg + min / 60.0f;

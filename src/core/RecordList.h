@@ -47,6 +47,7 @@ struct CallKey {
   }
   // The key of a call padded or cut to the 10 characters of a call field.
   static CallKey OfCall(std::string_view call) {
+    if (call.size() >= 10) return OfRecord(call);  // its first ten characters
     char field[10];
     std::memset(field, ' ', sizeof field);
     if (!call.empty()) std::memcpy(field, call.data(), std::min(call.size(), sizeof field));

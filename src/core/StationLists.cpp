@@ -56,6 +56,16 @@ void PutField(char* to, std::string_view text, std::size_t width) {
   std::memset(to + n, ' ', width - n);
 }
 
+// PutField for a field of a fixed width, which a text of at least that
+// width fills with one fixed-size copy.
+template <std::size_t Width>
+void PutFixedField(char* to, std::string_view text) {
+  if (text.size() >= Width)
+    std::memcpy(to, text.data(), Width);
+  else
+    PutField(to, text, Width);
+}
+
 // Call field, receipt stamp and text, written in place at the slot's width.
 void NewRecord(std::string& slot, std::string_view call, std::string_view stamp,
                std::string_view text, int width) {
@@ -63,8 +73,8 @@ void NewRecord(std::string& slot, std::string_view call, std::string_view stamp,
   if (slot.size() == w && w >= 17 && !Inside(call, slot) && !Inside(stamp, slot) &&
       !Inside(text, slot)) {
     // Each field once, no blanking first.
-    PutField(slot.data(), call, 10);
-    PutField(slot.data() + 10, stamp, 7);
+    PutFixedField<10>(slot.data(), call);
+    PutFixedField<7>(slot.data() + 10, stamp);
     PutField(slot.data() + 17, text, w - 17);
     return;
   }
@@ -78,6 +88,8 @@ void NewRecord(std::string& slot, std::string_view call, std::string_view stamp,
 // record starts with it and holds only blanks after it. Most records
 // differ early, so this rarely reads the blank tail the trim would read.
 bool ReadsTrimmed(std::string_view record, std::string_view trimmed) {
+  // Records that differ do so in their first characters, the call.
+  if (!record.empty() && !trimmed.empty() && record[0] != trimmed[0]) return false;
   return record.starts_with(trimmed) && RTrimView(record.substr(trimmed.size())).empty();
 }
 
@@ -119,7 +131,7 @@ void StoreRecord(std::string& slot, std::string_view text, int width) {
   if (slot.size() == w) {
     // In place (the text may be a part of the slot itself).
     if (!text.empty()) std::memmove(slot.data(), text.data(), text.size());
-    std::memset(slot.data() + text.size(), ' ', w - text.size());
+    if (text.size() < w) std::memset(slot.data() + text.size(), ' ', w - text.size());
     return;
   }
   slot.assign(text);

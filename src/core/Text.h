@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -51,6 +52,12 @@ inline int InStr(std::string_view s, std::string_view find, int start = 1) {
   return at ? static_cast<int>(static_cast<const char*>(at) - s.data()) + 1 : 0;
 }
 
+// s == text compared as views: a std::string compared with a literal calls
+// the library's memcmp, a view compares a short literal in place.
+inline bool SameText(std::string_view s, std::string_view text) {
+  return s == text;
+}
+
 // --- fixed width -------------------------------------------------------------
 // Pads with blanks on the right or cuts to exactly width characters.
 std::string Fit(std::string_view s, int width);
@@ -88,14 +95,29 @@ inline std::string_view RightView(std::string_view s, int n) {
   return s.substr(s.size() - static_cast<size_t>(n));
 }
 // RTrim without a copy: s without its trailing blanks. Records are mostly
-// blank at the end, so the blanks are skipped eight at a time.
+// blank at the end, so the blanks are skipped sixteen at a time, and the
+// last word holding a non-blank gives the count of its blanks at once.
 inline std::string_view RTrimView(std::string_view s) {
   size_t n = s.size();
   constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
-  while (n >= 8) {
+  const char* const p = s.data();
+  auto word = [p](std::size_t at) {
     std::uint64_t w;
-    std::memcpy(&w, s.data() + n - 8, 8);
-    if (w != kBlanks) break;
+    std::memcpy(&w, p + at, 8);
+    return w ^ kBlanks;
+  };
+  while (n >= 16 && (word(n - 16) | word(n - 8)) == 0) n -= 16;
+  while (n >= 8) {
+    const std::uint64_t x = word(n - 8);
+    if (x != 0) {
+      // The bytes of x that are zero are blanks; the trailing ones are the
+      // last in memory.
+      if constexpr (std::endian::native == std::endian::little)
+        return s.substr(0, n - static_cast<std::size_t>(std::countl_zero(x) / 8));
+      else if constexpr (std::endian::native == std::endian::big)
+        return s.substr(0, n - static_cast<std::size_t>(std::countr_zero(x) / 8));
+      break;
+    }
     n -= 8;
   }
   while (n > 0 && s[n - 1] == ' ') --n;
@@ -110,6 +132,24 @@ double ValByLibrary(std::string_view s);
 // digits, a point and an exponent are taken; anything else ends it. Text
 // that is not a number counts as 0.
 double Val(std::string_view s);
+// Val of a field of `whole` digits, a point and two digits (the form of
+// the position fields, "3853.17"), as the whole number of hundredths: Val
+// gives exactly hundredths / 100.0. False for any other text.
+inline bool ReadHundredths(std::string_view s, std::size_t whole, std::uint32_t& hundredths) {
+  if (whole > 6 || s.size() != whole + 3 || s[whole] != '.') return false;
+  std::uint32_t v = 0;
+  bool digits = true;
+  auto take = [&](char c) {
+    const unsigned d = static_cast<unsigned char>(c) - unsigned{'0'};
+    digits &= d <= 9;
+    v = v * 10 + d;
+  };
+  for (std::size_t i = 0; i < whole; ++i) take(s[i]);
+  take(s[whole + 1]);
+  take(s[whole + 2]);
+  hundredths = v;
+  return digits;
+}
 // The number text form: a blank or "-" in front, the shortest decimal form
 // of the single-precision value (up to 7 significant digits) and one blank
 // behind: 750 -> " 750 ", -5 -> "-5 ", 0.5 -> " .5 ".

@@ -1,5 +1,6 @@
 // Recording P-List updates and the Track Memory of past positions.
 #include <cmath>
+#include <cstdint>
 
 #include "core/StationLists.h"
 
@@ -9,7 +10,11 @@ namespace {
 
 // Latitude DDMM.mm or longitude DDDMM.mm read as one plain number.
 Single Coordinate(std::string_view record, int col, int len) {
-  return S(Val(MidView(record, col, len)));
+  const std::string_view field = MidView(record, col, len);
+  std::uint32_t hundredths;
+  if (ReadHundredths(field, static_cast<std::size_t>(len - 3), hundredths))
+    return S(hundredths / 100.0);
+  return S(Val(field));
 }
 
 bool Moved(std::string_view a, std::string_view b, int col, int len, Single threshold) {

@@ -83,7 +83,9 @@ void DecodeCompressed(App& app, const std::string& dest, std::string& line, int 
 
   const PositionTexts pos = WritePosition(lat, lon);
   const std::string_view stamp = t != 0 ? std::string_view(app.lists.positionStamp) : "/******/";
-  std::string out;
+  // Built in the scratch storage, which then keeps the old line's storage.
+  std::string& out = app.dec.rewriteScratch;
+  out.clear();
   out.reserve(line.size() + 48);
   out.append(MidView(line, 1, h));
   out.append(stamp);

@@ -34,11 +34,12 @@ constexpr int kWeatherAlarm = 12;
 
 struct DecodeState {
   LineHeader header;
-  std::string workLine;       // the line being handled, as rewritten so far
-  std::string beaconText;     // the information field taken as beacon text
-  std::string tailText;       // a report's text without its position
-  bool latestUpdate = false;  // the LATEST entry is to take the beacon text
-  bool sameText = false;      // the beacon text equals the stored one
+  std::string workLine;        // the line being handled, as rewritten so far
+  std::string beaconText;      // the information field taken as beacon text
+  std::string tailText;        // a report's text without its position
+  std::string rewriteScratch;  // storage a rewritten line is built in, then swapped in
+  bool latestUpdate = false;   // the LATEST entry is to take the beacon text
+  bool sameText = false;       // the beacon text equals the stored one
 
   // Left for the caller after each line.
   bool positionStored = false;  // a report was stored: plot the current station

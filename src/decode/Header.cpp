@@ -1,5 +1,6 @@
 #include "decode/Header.h"
 
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -45,6 +46,13 @@ void DgpsPacket(App& app, const std::string& line, const LineHeader& h, int& ver
   if (At(line, h.headerEnd + 20) == '.') verdict = kAccepted;
 }
 
+// a == b for texts that are usually two call fields, which are then
+// compared in place.
+bool SameCallField(std::string_view a, std::string_view b) {
+  if (a.size() == 10 && b.size() == 10) return std::memcmp(a.data(), b.data(), 10) == 0;
+  return a == b;
+}
+
 }  // namespace
 
 bool KnownDestinationPrefix(const std::string& prefix) {
@@ -78,7 +86,7 @@ int ParseHeader(App& app, const std::string& line) {
   h.sourceCall.resize(10, ' ');
 
   if (!app.settings.slaveMode &&
-      h.sourceCall == MidView(std::as_const(app.lists).plist[0], 1, 10)) {
+      SameCallField(h.sourceCall, MidView(std::as_const(app.lists).plist[0], 1, 10))) {
     OwnEcho(app);
     return kRejected;
   }

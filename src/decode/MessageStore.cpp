@@ -15,6 +15,14 @@ namespace {
 constexpr int kBulletinMax = 23;
 constexpr int kTrafficText = 71;
 
+// True when the texts differ within the first characters both have.
+bool DiffersEarly(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min({a.size(), b.size(), std::size_t{8}});
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return true;
+  return false;
+}
+
 }  // namespace
 
 bool StoreBulletin(App& app, const std::string& line, int headerEnd, std::string_view sender,
@@ -59,14 +67,16 @@ void StoreTraffic(App& app, const std::string& line, int headerEnd, std::string_
   const std::string_view text = MidView(line, start, kTrafficText);
   for (int i = 1; i <= kTrafficRing; ++i) {
     const std::string& kept = l.traffic[i];
-    // The trimmed text can only match when the untrimmed one starts with it.
-    if (!MidView(kept, 10, kTrafficText).starts_with(text)) continue;
+    // The trimmed text can only match when the untrimmed one starts with it
+    // (most kept texts differ from it within their first characters).
+    const std::string_view keptText = MidView(kept, 10, kTrafficText);
+    if (DiffersEarly(keptText, text) || !keptText.starts_with(text)) continue;
     if (MidView(RTrimView(kept), 10, kTrafficText) == text) return;
   }
   l.trafficNewest = l.trafficNewest >= kTrafficRing ? 1 : l.trafficNewest + 1;
   StoreRecord(l.traffic[l.trafficNewest], MessageKey(sender, addressee) + std::string(text),
               kTrafficWidth);
-  if (app.screen.screenMode == "MAIL") ShowMailScreen(app);
+  if (SameText(app.screen.screenMode, "MAIL")) ShowMailScreen(app);
 }
 
 }  // namespace toka

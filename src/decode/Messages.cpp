@@ -138,21 +138,21 @@ void DecodeMessage(App& app, const std::string& line, int headerEnd) {
     } else {
       StoreTraffic(app, line, h, sender, addressee);
     }
-    if (app.screen.screenMode == "VIEW")
+    if (SameText(app.screen.screenMode, "VIEW"))
       BoxCells(app, app.screen.textRows - 1, 2, 78, kViewBoxColour);
     return;
   }
   const std::string kind = UCase(MidView(line, h + 11, 3));
   const std::string number = Mid(line, h + 14, 1);
-  if (kind == "ACK") {
+  if (SameText(kind, "ACK")) {
     AcknowledgementReceived(app, sender, number);
     return;
   }
-  if (kind == "REJ") {
+  if (SameText(kind, "REJ")) {
     for (double hz : {800.0, 1900.0, 500.0}) Tone(app, hz, 2);
     return;
   }
-  if (kind == "?TO") AnswerDirectedQuery(app, line, h);
+  if (SameText(kind, "?TO")) AnswerDirectedQuery(app, line, h);
   MessageToUs(app, line, h, sender);
 }
 

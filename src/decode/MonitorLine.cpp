@@ -24,7 +24,8 @@ constexpr char kArnavMark = 2;
 bool PreHeaderSteps(App& app, std::string& line) {
   if (line.starts_with("cmd:") || line.starts_with("pms:")) line.erase(0, 4);
   // Padded, so that a shorter packet leaves nothing of the one before.
-  if (app.screen.screenMode == "VIEW") PrintAt(app, app.screen.textRows - 1, 2, Fit(line, 78));
+  if (SameText(app.screen.screenMode, "VIEW"))
+    PrintAt(app, app.screen.textRows - 1, 2, Fit(line, 78));
   if (TncPortOnTnc(app) && line.size() > 12) BottomRowEcho(app, 6, line);
   if (line.starts_with("*** CONN")) {
     ConnectedTerminalLine(app, line);
@@ -146,7 +147,7 @@ void HandleLine(App& app, std::string& line) {
 
   StationLists& l = app.lists;
   LineHeader& h = dec.header;
-  if (h.destPrefix == "ID" && l.currentLatest >= 0 && l.currentLatest <= l.latestCount &&
+  if (SameText(h.destPrefix, "ID") && l.currentLatest >= 0 && l.currentLatest <= l.latestCount &&
       RTrimView(l.latest[l.currentLatest]).ends_with("NEW")) {
     app.lists.packetTag = "ID: ";
     return;

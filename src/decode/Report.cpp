@@ -1,5 +1,6 @@
 #include "decode/Report.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string_view>
 
@@ -55,22 +56,33 @@ bool DecodeReport(App& app, const std::string& line, const std::string& callFiel
   const int r = bang > 0 ? bang - 8 : h;
 
   if (PositionMarksAt(line, r) && (bang > 0 || kTimedTypes.find(c) != std::string_view::npos)) {
-    std::string prefix;
+    // The time stamp and "/" (none for the "!" form), and the report type.
+    char prefixText[8];
+    std::string_view prefix;
     int offset = 28;
-    std::string type(1, c);
+    std::string_view type(&c, 1);
     if (bang > 0) {
       h = bang - 1;
       offset = 21;
       type = "!******/";
     } else {
-      prefix = Mid(line, h + 1, 7) + "/";
+      const std::string_view stamp = MidView(line, h + 1, 7);
+      std::copy_n(stamp.data(), stamp.size(), prefixText);
+      prefixText[stamp.size()] = '/';
+      prefix = std::string_view(prefixText, stamp.size() + 1);
     }
+    // Call field, receipt stamp, type and the report, at the P-List width.
     std::string& record = app.dec.stationRecord;
-    record.assign(callField);
-    record.append(MidView(app.lists.receiptStamp, 1, 7));
-    record.append(type);
-    record.append(MidView(line, h + 2));
-    record.resize(kPListWidth, ' ');
+    record.resize(kPListWidth);
+    std::size_t n = 0;
+    for (std::string_view part :
+         {std::string_view(callField), MidView(app.lists.receiptStamp, 1, 7), type,
+          MidView(line, h + 2)}) {
+      const std::size_t k = std::min(part.size(), record.size() - n);
+      std::copy_n(part.data(), k, record.data() + n);
+      n += k;
+    }
+    std::fill(record.begin() + static_cast<std::ptrdiff_t>(n), record.end(), ' ');
     if (At(line, h + 31) == '/') offset = 36;
     int verdict = 0;
     if (At(line, h + 27) == '_' && WeatherAlarmHolds(app, Space(16) + Mid(line, h)))
@@ -82,7 +94,7 @@ bool DecodeReport(App& app, const std::string& line, const std::string& callFiel
   return false;
 }
 
-void StoreReport(App& app, const std::string& line, int h, const std::string& prefix,
+void StoreReport(App& app, const std::string& line, int h, std::string_view prefix,
                  const std::string& callField, int offset, int verdict) {
   StationLists& l = app.lists;
   app.dec.latestUpdate = false;

@@ -20,7 +20,7 @@ bool PositionMarksAt(const std::string& line, int r);
 
 // The LATEST side of a stored report: P-List membership, alarm station and
 // the LATEST text (tail = prefix + the line from h + offset on).
-void StoreReport(App& app, const std::string& line, int h, const std::string& prefix,
+void StoreReport(App& app, const std::string& line, int h, std::string_view prefix,
                  const std::string& callField, int offset, int verdict);
 
 }  // namespace toka

@@ -173,7 +173,7 @@ bool TodaysFilterPasses(const App& app, const std::string& line, const LineHeade
   if (!app.settings.todaysForms) return false;
   // Today's software names itself in a destination beginning "AP" (as this
   // program's own destination is "TOKA").
-  if (h.destPrefix == "AP") return true;
+  if (SameText(h.destPrefix, "AP")) return true;
   const char c = At(line, h.headerEnd + 1);
   if (c != '`' && c != '\'') return false;
   return ReadMicEDestination(DestinationOf(line, h)).has_value();

@@ -63,7 +63,10 @@ void ClearNmeaFlags(App& app) {
 }
 
 void ClearGpsPlotRequests(App& app) {
-  for (GpsPlotRequest& r : app.dev.plots) r = {};
+  for (GpsPlotRequest& r : app.dev.plots) {
+    r.index = -1;
+    r.record.clear();
+  }
 }
 
 void PlotGpsRequests(App& app) {

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,42 @@ TEST(PositionText, FieldsReadAsTheGeneralNumberReadingDoes) {
   const std::string longitudes[] = {"07702.25W", "17959.99E", "077 2.25W", "0770.225W",
                                     "07702.2 W", "077.2.25E", "   02.25W", "07702.25"};
   for (const std::string& t : longitudes) EXPECT_EQ(ReadLongitude(t), plain(t, 3, 'E')) << t;
+}
+
+// Every all-digit field (read without the general number reading) against
+// the fields read as general numbers: degrees, minutes and hundredths over
+// their ranges and past them, every hemisphere letter and none.
+TEST(PositionText, DigitFieldsReadAsTheirNumbers) {
+  auto general = [](std::string_view text, int degreeDigits, char negative) {
+    const Single deg = S(Val(Mid(text, 1, degreeDigits)));
+    const Single min = S(Val(Mid(text, degreeDigits + 1, 5)));
+    const Single v = deg + min / 60.0f;
+    return UpperChar(At(text, degreeDigits + 6)) == negative ? -v : v;
+  };
+  const std::string hemispheres[] = {"N", "S", "s", "W", "E", "e", " ", "", "N/07702.25W>"};
+  int checked = 0;
+  for (int degrees : {0, 1, 9, 10, 38, 77, 89, 90, 99, 100, 179, 180, 999}) {
+    for (int minutes = 0; minutes <= 9999; minutes += degrees % 2 ? 7 : 13) {
+      for (const std::string& h : hemispheres) {
+        char field[48];
+        if (degrees < 100) {
+          std::snprintf(field, sizeof field, "%02d%02d.%02d", degrees, minutes / 100,
+                        minutes % 100);
+          const std::string t = field + h;
+          ASSERT_EQ(ReadLatitude(t), general(t, 2, 'S')) << t;
+        }
+        std::snprintf(field, sizeof field, "%03d%02d.%02d", degrees, minutes / 100, minutes % 100);
+        const std::string t = field + h;
+        ASSERT_EQ(ReadLongitude(t), general(t, 3, 'E')) << t;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 50000);
+  const std::string record = Fit("N0CALL    150230 @150230z3859.99S/17959.99E>090/010", 80);
+  const RecordPosition p = ReadPosition(record);
+  EXPECT_EQ(p.lat, general("3859.99S", 2, 'S'));
+  EXPECT_EQ(p.lon, general("17959.99E", 3, 'E'));
 }
 
 // The texts are written without the general zero-padded number writing;

@@ -155,6 +155,19 @@ TEST(RecordList, MatchesAPlainArrayOverSequencesOfOperations) {
   }
 }
 
+// A call of any length has the key of its field padded or cut to ten
+// characters (a call of ten or more is read in place).
+TEST(CallKey, ACallHasTheKeyOfItsTenCharacterField) {
+  const std::string text = "N0CALL-15XYZ\0\xff";
+  for (std::size_t n = 0; n <= text.size(); ++n) {
+    const std::string call = text.substr(0, n);
+    const CallKey k = CallKey::OfCall(call), field = CallKey::OfRecord(CallField(call));
+    EXPECT_TRUE(k.Matches(field) && field.Matches(k)) << n;
+    EXPECT_EQ(k.tag, field.tag) << n;
+    EXPECT_EQ(k.Matches(CallKey::OfRecord(CallField(text.substr(0, n + 1)))), n >= 10) << n;
+  }
+}
+
 TEST(RecordList, ACopyShowsTheSameRecordsAndLookupsAndIsIndependent) {
   Pair p;
   p.Apply({'k', 3, 0}, 1);

@@ -188,7 +188,7 @@ TEST(AddToLatest, NewAndDxUserEntries) {
 // A new entry's call and stamp columns take exactly their widths, whatever
 // the lengths of the call and the receipt stamp.
 TEST(AddToLatest, CallAndStampKeepTheirColumns) {
-  const std::string calls[] = {"", "AB", "N0CALL-15", "N0CALL-15XY"};
+  const std::string calls[] = {"", "AB", "N0CALL-15", "N0CALL-15X", "N0CALL-15XY"};
   const std::string stamps[] = {"", "15", "150230 ", "150230 EXTRA"};
   for (const std::string& call : calls) {
     for (const std::string& stamp : stamps) {

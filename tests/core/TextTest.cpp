@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -126,6 +127,45 @@ TEST(Val, EveryFormReadsAsTheLibraryReadingDoes) {
   EXPECT_GT(checked, 90000);
 }
 
+// The position fields' digit form is read as hundredths without Val; each
+// one taken must be the library reading over 100, and every other text
+// (wrong length, point elsewhere, a blank, sign or letter) is left to Val.
+TEST(Val, HundredthsFieldsReadAsTheLibraryReadingDoes) {
+  const std::string alphabet = "09.- x";
+  int taken = 0;
+  for (std::size_t whole = 0; whole <= 3; ++whole) {
+    for (std::size_t len = whole + 2; len <= whole + 4; ++len) {
+      std::vector<std::size_t> at(len, 0);
+      while (true) {
+        std::string f;
+        for (std::size_t i : at) f.push_back(alphabet[i]);
+        std::uint32_t h = 0;
+        const bool form = f.size() == whole + 3 && f[whole] == '.' &&
+                          f.find_first_not_of("0123456789", 0) == whole &&
+                          f.find_first_not_of("0123456789", whole + 1) == std::string::npos;
+        ASSERT_EQ(ReadHundredths(f, whole, h), form) << '"' << f << '"';
+        if (form) {
+          const double got = h / 100.0, want = ValByLibrary(f);
+          ASSERT_EQ(std::memcmp(&got, &want, sizeof got), 0) << '"' << f << '"';
+          ++taken;
+        }
+        std::size_t i = 0;
+        while (i < len && ++at[i] == alphabet.size()) at[i++] = 0;
+        if (i == len) break;
+      }
+    }
+  }
+  for (int n = 0; n <= 999999; n += 7) {
+    char f[16];
+    std::snprintf(f, sizeof f, "%04d.%02d", n / 100, n % 100);
+    std::uint32_t h = 0;
+    ASSERT_TRUE(ReadHundredths(f, 4, h)) << f;
+    const double got = h / 100.0, want = ValByLibrary(f);
+    ASSERT_EQ(std::memcmp(&got, &want, sizeof got), 0) << f;
+  }
+  EXPECT_EQ(taken, 4 + 8 + 16 + 32);
+}
+
 TEST(InStr, StartsBelowOneAndPastTheEndForOneAndMoreCharacters) {
   struct Case {
     const char* s;
@@ -205,6 +245,31 @@ TEST(Substrings, TrailingBlanksGoInEveryLength) {
       const std::string s = body + std::string(static_cast<size_t>(blanks), ' ');
       EXPECT_EQ(RTrimView(s), body) << text << " " << blanks;
       EXPECT_EQ(RTrim(s), body) << text << " " << blanks;
+    }
+  }
+}
+
+// The trim reads the text a word at a time: the last non-blank at every
+// place of a word, characters that differ from a blank in one bit only or
+// are zero, and runs of blanks over several words.
+TEST(Substrings, TrailingBlanksGoWhateverTheLastCharacter) {
+  auto plain = [](std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+  };
+  const char lasts[] = {'x', '\0', '!', '\x60', '\xa0', '\x30', '\xff', '\t', '\x21'};
+  for (int before = 0; before <= 20; ++before) {
+    for (char last : lasts) {
+      for (int blanks = 0; blanks <= 40; ++blanks) {
+        std::string s(static_cast<std::size_t>(before), 'a');
+        if (before % 3 == 1) s[0] = ' ';
+        s += last;
+        s.append(static_cast<std::size_t>(blanks), ' ');
+        const std::string_view v = RTrimView(s);
+        ASSERT_EQ(v, plain(s)) << before << " " << int(last) << " " << blanks;
+        ASSERT_EQ(v.data(), s.data());
+        ASSERT_EQ(RTrimView(std::string(static_cast<std::size_t>(before + blanks), ' ')), "");
+      }
     }
   }
 }

@@ -77,9 +77,15 @@ TEST(FileLines, ALineEndInsideARecordBecomesABlank) {
     std::string line, want;
   };
   const Case cases[] = {
-      {"", "\r\n"},        {"W1ABC beacon", "W1ABC beacon\r\n"},
-      {"a\nb", "a b\r\n"}, {"a\rb\r\nc", "a b  c\r\n"},
-      {"\n", " \r\n"},     {"end\r", "end \r\n"},
+      {"", "\r\n"},
+      {"W1ABC beacon", "W1ABC beacon\r\n"},
+      {"a\nb", "a b\r\n"},
+      {"a\rb\r\nc", "a b  c\r\n"},
+      {"\n", " \r\n"},
+      {"end\r", "end \r\n"},
+      // A record's length, line ends far in, bytes near them kept.
+      {std::string(40, 'x') + "\r\x8d\x8a\x0b\x0c" + std::string(34, 'y') + "\n",
+       std::string(40, 'x') + " \x8d\x8a\x0b\x0c" + std::string(34, 'y') + " \r\n"},
   };
   for (const Case& c : cases) {
     std::string text = "kept\r\n";
