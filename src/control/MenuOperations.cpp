@@ -6,6 +6,7 @@
 #include "control/Menus.h"
 #include "control/Prompt.h"
 #include "core/Text.h"
+#include "map/MapView.h"
 #include "map/Stations.h"
 #include "tnc/Tnc.h"
 
@@ -30,9 +31,15 @@ void WxQuery(App& app) {
   SendTnc(app, "?WX?\r");
 }
 
+// The load clips the map range: a map drawn at another range is drawn
+// again, so that map, stations and read-out share the range kept.
 void NwsSites(App& app) {
+  const Single range = app.settings.mapRange;
   LoadNwsSites(app);
-  DrawAllStations(app);
+  if (app.settings.mapRange != range)
+    ShowMap(app);
+  else
+    DrawAllStations(app);
 }
 
 void NwsData(App& app) {
