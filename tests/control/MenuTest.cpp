@@ -233,12 +233,16 @@ TEST(WxMenu, GetSitesRedrawsAMapWhoseRangeItClipped) {
     s.app.settings.mapLon = 77;
     s.app.settings.mapRange = range;
     ShowMap(s.app);
+    s.app.map.view.cursorLat = 39.5f;  // the user moved the cursor
     s.Type("WG");
     RunCommandKey(s.app, s.NextKey());
     const Single kept = std::clamp(range, 32.0f, 256.0f);
     EXPECT_EQ(s.app.settings.mapRange, kept);
     EXPECT_EQ(s.app.map.view.pixelsPerDegree, 10000 / kept) << range;
     EXPECT_EQ(s.Row(1).substr(0, 14), " Rng" + Right("  " + Str(kept), 4) + " Miles") << range;
+    EXPECT_EQ(s.app.map.view.cursorLat, 39.5f) << range;
+    // The scratch home has no SYSTEM folder: the load's notice is not drawn over.
+    EXPECT_EQ(s.Row(1).substr(51, 29), "ERROR! Check your TOKA SUBDIR") << range;
   }
 }
 
