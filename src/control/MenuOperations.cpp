@@ -1,4 +1,5 @@
 // The OPERATIONS menu with its COMM sub-menu, and the WX cmds menu.
+#include <algorithm>
 #include <array>
 
 #include "control/App.h"
@@ -6,6 +7,8 @@
 #include "control/Menus.h"
 #include "control/Prompt.h"
 #include "core/Text.h"
+#include "decode/WeatherService.h"
+#include "map/MapView.h"
 #include "map/Stations.h"
 #include "tnc/Tnc.h"
 
@@ -30,7 +33,22 @@ void WxQuery(App& app) {
   SendTnc(app, "?WX?\r");
 }
 
+// The load keeps the map range inside 32..256 miles: a map drawn at
+// another range is drawn again at the range kept first, with the cursor
+// (the centre of the load) left where it was, so that map, stations and
+// read-out agree and a notice of the load stays on the screen.
 void NwsSites(App& app) {
+  Settings& s = app.settings;
+  const Single kept = std::clamp(s.mapRange, kNwsMinRange, kNwsMaxRange);
+  if (kept != s.mapRange) {
+    MapView& v = app.map.view;
+    const Single lat = v.cursorLat, lon = v.cursorLon;
+    s.mapRange = kept;
+    ShowMap(app);
+    v.cursorLat = lat;
+    v.cursorLon = lon;
+    PlotCur(app);
+  }
   LoadNwsSites(app);
   DrawAllStations(app);
 }

@@ -26,13 +26,27 @@ struct Definitions {
   std::string bits = "11111,DEFAULT TITLE";
 };
 
+// A definition sent as a message may end in "{" and its message number:
+// one character in our own messages, up to five in today's.
+std::string WithoutMessageNumber(std::string list) {
+  const size_t brace = list.rfind('{');
+  if (brace != std::string::npos && list.size() - brace <= 6 &&
+      list.find(',', brace) == std::string::npos)
+    list.resize(brace);
+  return list;
+}
+
 void Take(Definitions& d, std::string_view record) {
   const std::string_view key = MidView(record, 11, 4);
-  const std::string list = RTrim(MidView(record, 16));
-  if (key == "PARM") d.parm = list;
-  else if (key == "UNIT") d.unit = list;
-  else if (key == "EQNS") d.eqns = list;
-  else if (key == "BITS") d.bits = list;
+  const std::string list = WithoutMessageNumber(RTrim(MidView(record, 16)));
+  if (key == "PARM")
+    d.parm = list;
+  else if (key == "UNIT")
+    d.unit = list;
+  else if (key == "EQNS")
+    d.eqns = list;
+  else if (key == "BITS")
+    d.bits = list;
 }
 
 Definitions FindDefinitions(const App& app) {
@@ -40,23 +54,16 @@ Definitions FindDefinitions(const App& app) {
   for (int i = 1; i <= kTrafficRing; ++i) Take(d, app.lists.traffic[i]);
   const int outgoing = OutgoingCount(app);
   for (int i = 1; i <= outgoing; ++i) Take(d, OutgoingLine(app, i));
-  const size_t n = d.bits.size();
-  if (n >= 2 && d.bits[n - 2] == '{') d.bits.resize(n - 2);
   return d;
 }
 
-// The items of a list: a final "{" and number is not part of the last one.
+// The items of a list (its message number is already cut off).
 std::vector<std::string> Items(const std::string& list, size_t count) {
   std::vector<std::string> out;
   size_t start = 0;
   while (out.size() < count && start <= list.size()) {
     size_t end = list.find(',', start);
-    std::string item = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (end == std::string::npos) {
-      const size_t brace = item.rfind('{');
-      if (brace != std::string::npos && brace + 2 >= item.size()) item.resize(brace);
-    }
-    out.push_back(item);
+    out.push_back(list.substr(start, end == std::string::npos ? std::string::npos : end - start));
     if (end == std::string::npos) break;
     start = end + 1;
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 
@@ -7,6 +8,7 @@
 #include "control/Commands.h"
 #include "control/Menus.h"
 #include "core/Text.h"
+#include "map/MapView.h"
 #include "support/Station.h"
 
 namespace toka {
@@ -217,6 +219,31 @@ TEST(FileMenu, ZeroMemClearsTheStations) {
   RunCommandKey(s.app, s.NextKey());
   EXPECT_EQ(s.app.lists.plistCount, 0);
   EXPECT_EQ(s.app.lists.latestCount, 0);
+}
+
+// Loading the weather-service stations keeps the map range inside 32..256
+// miles; the map on the screen is then drawn at that range.
+TEST(WxMenu, GetSitesRedrawsAMapWhoseRangeItClipped) {
+  for (const Single range : {1024.0f, 16.0f, 128.0f}) {
+    TncStation s;
+    s.WriteHome("MAPS\\W.MAP", "39, lat\n77, lon\n200, scale\n1\n2\n3\n4\nW\n0,0,2,x\n5,5\n");
+    s.app.map.listCount = 1;
+    s.app.map.list[1] = {"W.MAP", 39, 77, 20000};
+    s.app.settings.mapLat = 39;
+    s.app.settings.mapLon = 77;
+    s.app.settings.mapRange = range;
+    ShowMap(s.app);
+    s.app.map.view.cursorLat = 39.5f;  // the user moved the cursor
+    s.Type("WG");
+    RunCommandKey(s.app, s.NextKey());
+    const Single kept = std::clamp(range, 32.0f, 256.0f);
+    EXPECT_EQ(s.app.settings.mapRange, kept);
+    EXPECT_EQ(s.app.map.view.pixelsPerDegree, 10000 / kept) << range;
+    EXPECT_EQ(s.Row(1).substr(0, 14), " Rng" + Right("  " + Str(kept), 4) + " Miles") << range;
+    EXPECT_EQ(s.app.map.view.cursorLat, 39.5f) << range;
+    // The scratch home has no SYSTEM folder: the load's notice is not drawn over.
+    EXPECT_EQ(s.Row(1).substr(51, 29), "ERROR! Check your TOKA SUBDIR") << range;
+  }
 }
 
 TEST(WxMenu, ShowSitesIsNotBuilt) {

@@ -45,7 +45,7 @@ TEST_F(DxTest, TheBandFilterDecidesWhatIsPlottedNotWhatIsStored) {
     const char* freq;
     bool plotted;
   } cases[] = {
-      {1, "144200.0", false}, {1, "14025.0", true}, {1, "28025.0", true},
+      {1, "144200.0", false}, {1, "14025.0", true},  {1, "28025.0", true},
       {2, "14025.0", false},  {2, "144200.0", true}, {0, "1825.0", true},
   };
   for (const Case& c : cases) {
@@ -66,8 +66,7 @@ TEST_F(DxTest, CallsArePlacedByDistrictProvinceOrPrefix) {
       {"KB1XYZ", 42, 72},  // K + B: US district 1
       {"VE3ABC", 50, 85},  // Canada by "*3"
       {"G3ABC", 54, 3},    // by the call itself
-      {"GD4XYZ", 54, 5},
-      {"F5ABC", 47, -2},
+      {"GD4XYZ", 54, 5},  {"F5ABC", 47, -2},
   };
   for (const Case& c : cases) {
     Spot("14025.0", c.call, "loud");
@@ -114,9 +113,17 @@ TEST_F(DxTest, PrefixKeys) {
     const char* call;
     const char* key;
   } cases[] = {
-      {"KB1ABC", "#1"}, {"WA6XYZ", "#6"},   {"AA7BB", "#7"},     {"VE3ABC", "*3"},
-      {"VA7XX", "*7"},  {"W1AW", "W1AW"},   {"K1ABC", "K1ABC"},  {"KH6ABC", "KH6ABC"},
-      {"G3ABC", "G3ABC"}, {"VK2ABC", "VK2ABC"}, {"DL1ABCDEFGH", "DL1ABCDEF"},
+      {"KB1ABC", "#1"},
+      {"WA6XYZ", "#6"},
+      {"AA7BB", "#7"},
+      {"VE3ABC", "*3"},
+      {"VA7XX", "*7"},
+      {"W1AW", "W1AW"},
+      {"K1ABC", "K1ABC"},
+      {"KH6ABC", "KH6ABC"},
+      {"G3ABC", "G3ABC"},
+      {"VK2ABC", "VK2ABC"},
+      {"DL1ABCDEFGH", "DL1ABCDEF"},
   };
   for (const Case& c : cases) EXPECT_EQ(DxPrefixKey(c.call), c.key) << c.call;
 }
@@ -138,6 +145,8 @@ TEST(DxTable, TheDefaultTablePlacesCallsInTheirCountries) {
   ASSERT_GT(dx.count, 200);
   ASSERT_LE(dx.count, kDxPrefixMax);
   for (int i = 2; i <= dx.count; ++i) EXPECT_LT(dx.table[i - 1].prefix, dx.table[i].prefix);
+  // Latitude 0 is "no position" to the look-up: such a prefix is never placed.
+  for (int i = 1; i <= dx.count; ++i) EXPECT_NE(dx.table[i].lat, 0) << dx.table[i].prefix;
   struct Case {
     const char* call;
     Single lat, lon;  // roughly, west-positive
@@ -145,10 +154,11 @@ TEST(DxTable, TheDefaultTablePlacesCallsInTheirCountries) {
       {"JA1ABC", 37, -138}, {"DL1ABC", 51, -10}, {"G3ABC", 54, 2},   {"VK2ABC", -26, -134},
       {"PY1ABC", -11, 53},  {"KB1ABC", 43, 72},  {"VE3ABC", 50, 85}, {"ZS6ABC", -29, -25},
       {"UA9ABC", 58, -75},  {"KH6ABC", 21, 157}, {"W1AW", 40, 99},   {"EA8ABC", 28, 16},
+      {"YB1ABC", -1, -114}, {"HC8ABC", -1, 91},  {"S92ABC", 1, -7},
   };
   for (const Case& c : cases) {
-    const RecordPosition p = ReadPosition(
-        "X         141530 *ByCall" + DxPrefixPosition(s.app, DxPrefixKey(c.call)) + "c");
+    const RecordPosition p = ReadPosition("X         141530 *ByCall" +
+                                          DxPrefixPosition(s.app, DxPrefixKey(c.call)) + "c");
     EXPECT_NEAR(p.lat, c.lat, 4) << c.call;
     EXPECT_NEAR(p.lon, c.lon, 5) << c.call;
   }

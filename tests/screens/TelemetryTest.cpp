@@ -51,6 +51,25 @@ TEST(Telemetry, TheLastDefinitionsOfEachKindApply) {
   EXPECT_NE(s.Row(7).find("Door   Fan"), std::string::npos) << s.Row(7);
 }
 
+// Today's stations number their messages with up to five characters; the
+// number is not part of the title or of a list's last item.
+TEST(Telemetry, AMessageNumberOfAnyLengthIsLeftOut) {
+  struct Case {
+    std::string number;
+  };
+  for (const Case& c : {Case{"{7"}, Case{"{12"}, Case{"{AB}CD"}}) {
+    Station s;
+    Definition(s.app, 1, "BITS.11111,Pump House" + c.number);
+    Definition(s.app, 2, "PARM.Volts,Amps,Temp,Wind,Rel,Door,Fan,Heat,Pump,Alarm" + c.number);
+    Definition(s.app, 3, "UNIT.V,A,C,x,y,Door,Fan,On,On,Horn" + c.number);
+    Report(s.app, "001", "005,001,002,003,00001000");
+    ShowTelemetry(s.app);
+    EXPECT_EQ(RTrim(s.Row(2)), "   TOKA TELEMETRY FOR Pump House") << c.number;
+    EXPECT_EQ(RTrim(s.Row(4)).substr(69), "Pump Alarm") << c.number;
+    EXPECT_EQ(RTrim(s.Row(7)).substr(69), "...  Horn") << c.number;
+  }
+}
+
 TEST(Telemetry, SeventeenReportsAskForMoreBeforeTheLast) {
   Station s("{Enter}");
   for (int i = 1; i <= 17; ++i) Report(s.app, ZeroPad(i, 3), "001,002,003,004,00000000");

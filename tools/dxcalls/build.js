@@ -77,6 +77,15 @@ function position(row, centres) {
   return c;
 }
 
+// A table latitude of 0 reads as "no position" in the prefix look-up: a
+// place within half a degree of the equator takes the whole degree on its
+// side of it.
+function wholeLatitude(lat) {
+  const whole = Math.round(lat) || 0;
+  if (whole !== 0) return whole;
+  return lat < 0 ? -1 : 1;
+}
+
 function main() {
   const data = path.resolve(process.argv[2] || path.join(__dirname, "..", "..", "data"));
   const rows = readTable(path.join(__dirname, "prefixes.txt"));
@@ -88,7 +97,7 @@ function main() {
   const table = [], labels = [];
   for (const row of rows) {
     const p = position(row, centres);
-    const lat = Math.round(p.lat), lon = Math.round(-p.lon) || 0;
+    const lat = wholeLatitude(p.lat), lon = Math.round(-p.lon) || 0;
     table.push(row.prefix + "," + lat + "," + lon);
     if (row.label !== "-") labels.push(row.label + "," + lat + "," + lon);
   }
