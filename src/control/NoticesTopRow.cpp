@@ -1,4 +1,6 @@
 // The top-row notices refreshed by every housekeeping run.
+#include <algorithm>
+
 #include "control/App.h"
 #include "control/CommandHandoffs.h"
 #include "control/Commands.h"
@@ -88,6 +90,12 @@ void EndDxClusterMode(App& app) {
   app.settings.dxCluster = false;
   // Nothing else rewrites these columns while the map stays up.
   PrintAt(app, 1, 18, Space(static_cast<int>(kDxNotice.size())));
+  // The raw-header storage goes back to the stations' headers: the mail
+  // lines must not stay there, nor come back as mail when the mode returns.
+  StationLists& l = app.lists;
+  const int mail = std::min(l.dxMailCount, kLatestSlots - 1);
+  for (int i = 1; i <= mail; ++i) StoreRecord(l.rawHeaders[i], "", kRawHeaderWidth);
+  l.dxMailCount = 0;
 }
 
 void TopRowNotices(App& app) {
