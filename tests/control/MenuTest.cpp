@@ -227,10 +227,13 @@ TEST(FileMenu, ChangeMapListExtension) {
 TEST(FileMenu, ShellComesBackToTheGraphicsLayout) {
   TncStation s("FD");
   s.Use43Rows();
+  s.app.screen.screenMode = "POSITS";
   RunCommandKey(s.app, s.NextKey());
   EXPECT_TRUE(s.SawText("To return to TOKA, be sure you are in TOKA directory and type EXIT..."));
   EXPECT_EQ(s.app.screen.textRows, 25);
   EXPECT_EQ(s.app.screen.rowHeight, 14);
+  // The list it was called from is gone: Enter must not act on its rows.
+  EXPECT_EQ(s.app.screen.screenMode, "OTHR");
 }
 
 TEST(FileMenu, ZeroMemClearsTheStations) {
