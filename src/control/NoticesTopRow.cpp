@@ -53,10 +53,15 @@ void RunDigipeatCheck(App& app, const TransmitTimes& t, double now) {
 }
 
 void ModeNotice(App& app) {
+  ScreenState& s = app.screen;
+  if (s.screenMode != "MAP") return;
   std::string word = ModeWord(app.settings);
-  if (word.empty() || app.screen.screenMode != "MAP") return;
-  PrintAt(app, 4, 1, " Mode    " + word);
-  app.plat.display().box(0, RowPixel(app, 3), 123, RowPixel(app, 4), kModeColour, false);
+  // The last mode switched off: its word must not stay on the map.
+  if (word.empty() && !s.modeWordShown) return;
+  PrintAt(app, 4, 1, word.empty() ? Space(16) : " Mode    " + word);
+  app.plat.display().box(0, RowPixel(app, 3), 123, RowPixel(app, 4), word.empty() ? 0 : kModeColour,
+                         false);
+  s.modeWordShown = !word.empty();
 }
 
 }  // namespace

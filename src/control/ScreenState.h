@@ -28,6 +28,8 @@ struct ScreenState {
   bool mapCentreUnset = true;
   // The map page must be repainted in full (after the text-row toggle).
   bool mapRedrawNeeded = false;
+  // The top-row refresh left the special-mode word on the map (row 4).
+  bool modeWordShown = false;
 
   // Projection constants computed after the display probe.
   double projA = 175;

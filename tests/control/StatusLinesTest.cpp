@@ -258,6 +258,18 @@ TEST(TopRow, ModeWordOnlyOnTheMapLastOneWins) {
   EXPECT_EQ(ModeWord(m), "IGNORE ");
 }
 
+TEST(TopRow, ModeWordGoesWhenTheLastModeIsSwitchedOff) {
+  Station s;
+  s.app.screen.screenMode = "MAP";
+  s.app.settings.amtor = true;
+  TopRowNotices(s.app);
+  ASSERT_EQ(s.Row(4).substr(0, 16), " Mode    AMTOR  ");
+  s.app.settings.amtor = false;
+  TopRowNotices(s.app);
+  EXPECT_EQ(s.Row(4).substr(0, 16), Space(16));
+  EXPECT_TRUE(s.Framed(0, 3 * 14, 123, 4 * 14, 0));
+}
+
 TEST(TopRow, QueuedQueryGoesOutOnTwoRuns) {
   Station s;
   s.app.settings.queryRepeat = 2;
