@@ -52,6 +52,18 @@ void RunDigipeatCheck(App& app, const TransmitTimes& t, double now) {
                          false);
 }
 
+// While a station is tracked; once tracking ends the notice is taken off
+// the map, which Space may show again without repainting it.
+void TrackNotice(App& app, int h) {
+  ScreenState& s = app.screen;
+  const bool tracking = app.lists.tracked >= 0;
+  const bool onMap = s.screenMode == "MAP";
+  if (!tracking && !(onMap && s.trackNoticeShown)) return;
+  PrintAt(app, 1, 23, tracking ? " AUTO-TRACK MODE IS ON " : Space(23));
+  app.plat.display().box(180, 0, 354, h, tracking ? kTrackColour : 0, false);
+  if (onMap) s.trackNoticeShown = tracking;
+}
+
 void ModeNotice(App& app) {
   ScreenState& s = app.screen;
   if (s.screenMode != "MAP") return;
@@ -120,10 +132,7 @@ void TopRowNotices(App& app) {
   app.plat.display().box(404, 0, 639, h, colour, false);
 
   if (app.settings.streetMap) PrintAt(app, 1, 18, Space(31));
-  if (app.lists.tracked >= 0) {
-    PrintAt(app, 1, 23, " AUTO-TRACK MODE IS ON ");
-    app.plat.display().box(180, 0, 354, h, kTrackColour, false);
-  }
+  TrackNotice(app, h);
   if (TimesyncWaiting(app)) PrintAt(app, 1, 17, " WAITING FOR NEXT GPS TIME... ");
   if (app.settings.dxCluster) PrintAt(app, 1, 18, kDxNotice);
   RunDigipeatCheck(app, t, now);
