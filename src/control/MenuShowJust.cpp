@@ -15,7 +15,8 @@ namespace toka {
 namespace {
 
 constexpr int kBannerColour = 14;
-constexpr int kFirstListRow = 5;
+// Under the frame's dash rule, where the POSITIONS rows begin.
+constexpr int kFirstListRow = 6;
 
 bool PassesFilter(char symbol, const std::string& selection) {
   if (selection == "DoM") return InSymbolClass(symbol, SymbolClass::Mobile);

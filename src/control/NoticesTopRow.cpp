@@ -1,4 +1,6 @@
 // The top-row notices refreshed by every housekeeping run.
+#include <algorithm>
+
 #include "control/App.h"
 #include "control/CommandHandoffs.h"
 #include "control/Commands.h"
@@ -50,11 +52,28 @@ void RunDigipeatCheck(App& app, const TransmitTimes& t, double now) {
                          false);
 }
 
+// While a station is tracked; once tracking ends the notice is taken off
+// the map, which Space may show again without repainting it.
+void TrackNotice(App& app, int h) {
+  ScreenState& s = app.screen;
+  const bool tracking = app.lists.tracked >= 0;
+  const bool onMap = s.screenMode == "MAP";
+  if (!tracking && !(onMap && s.trackNoticeShown)) return;
+  PrintAt(app, 1, 23, tracking ? " AUTO-TRACK MODE IS ON " : Space(23));
+  app.plat.display().box(180, 0, 354, h, tracking ? kTrackColour : 0, false);
+  if (onMap) s.trackNoticeShown = tracking;
+}
+
 void ModeNotice(App& app) {
+  ScreenState& s = app.screen;
+  if (s.screenMode != "MAP") return;
   std::string word = ModeWord(app.settings);
-  if (word.empty() || app.screen.screenMode != "MAP") return;
-  PrintAt(app, 4, 1, " Mode    " + word);
-  app.plat.display().box(0, RowPixel(app, 3), 123, RowPixel(app, 4), kModeColour, false);
+  // The last mode switched off: its word must not stay on the map.
+  if (word.empty() && !s.modeWordShown) return;
+  PrintAt(app, 4, 1, word.empty() ? Space(16) : " Mode    " + word);
+  app.plat.display().box(0, RowPixel(app, 3), 123, RowPixel(app, 4), word.empty() ? 0 : kModeColour,
+                         false);
+  s.modeWordShown = !word.empty();
 }
 
 }  // namespace
@@ -88,6 +107,12 @@ void EndDxClusterMode(App& app) {
   app.settings.dxCluster = false;
   // Nothing else rewrites these columns while the map stays up.
   PrintAt(app, 1, 18, Space(static_cast<int>(kDxNotice.size())));
+  // The raw-header storage goes back to the stations' headers: the mail
+  // lines must not stay there, nor come back as mail when the mode returns.
+  StationLists& l = app.lists;
+  const int mail = std::min(l.dxMailCount, kLatestSlots - 1);
+  for (int i = 1; i <= mail; ++i) StoreRecord(l.rawHeaders[i], "", kRawHeaderWidth);
+  l.dxMailCount = 0;
 }
 
 void TopRowNotices(App& app) {
@@ -107,10 +132,7 @@ void TopRowNotices(App& app) {
   app.plat.display().box(404, 0, 639, h, colour, false);
 
   if (app.settings.streetMap) PrintAt(app, 1, 18, Space(31));
-  if (app.lists.tracked >= 0) {
-    PrintAt(app, 1, 23, " AUTO-TRACK MODE IS ON ");
-    app.plat.display().box(180, 0, 354, h, kTrackColour, false);
-  }
+  TrackNotice(app, h);
   if (TimesyncWaiting(app)) PrintAt(app, 1, 17, " WAITING FOR NEXT GPS TIME... ");
   if (app.settings.dxCluster) PrintAt(app, 1, 18, kDxNotice);
   RunDigipeatCheck(app, t, now);

@@ -28,6 +28,10 @@ struct ScreenState {
   bool mapCentreUnset = true;
   // The map page must be repainted in full (after the text-row toggle).
   bool mapRedrawNeeded = false;
+  // The top-row refresh left the special-mode word (row 4) or the
+  // AUTO-TRACK notice (row 1) on the map.
+  bool modeWordShown = false;
+  bool trackNoticeShown = false;
 
   // Projection constants computed after the display probe.
   double projA = 175;

@@ -69,6 +69,9 @@ void ComputeScreenLayout(App& app) {
                           (r - 2) * h, (r - 1) * h, (r - 1) * h - 1, r * h - 1};
   for (int i = 0; i < 8; ++i) s.layoutRows[i] = static_cast<int>(rows[i]);
   s.textColumns = 80;
+  // The new layout cleared a list screen: its hook cursor and paging keys
+  // must not go on acting on rows that are no longer shown.
+  if (s.screenMode != "MAP") s.screenMode = "OTHR";
   Display& d = app.plat.display();
   d.locate(15, 10);
   d.print(s.textRows == 43 ? "HIGH RESOLUTION 43 LINE MODE.  Hit any TOKA command to continue..."

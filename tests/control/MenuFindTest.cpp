@@ -113,9 +113,11 @@ TEST(ShowJust, MobilesOnThePositionsScreen) {
   ShowJustMenu(s.app);
   EXPECT_EQ(s.app.screen.screenMode, "POSITS-J");
   const auto& l = s.app.lists;
-  EXPECT_EQ(s.Row(5), Left(l.plist[1], 9) + "T" + Mid(l.plist[1], 11, 70));
-  EXPECT_EQ(s.Row(6), Left(l.plist[3], 9) + "#" + Mid(l.plist[3], 11, 70));
-  EXPECT_EQ(s.Row(7), Space(80));
+  // The entries start under the column heads and their dash rule.
+  EXPECT_EQ(Left(s.Row(5), 10), "--------- ");
+  EXPECT_EQ(s.Row(6), Left(l.plist[1], 9) + "T" + Mid(l.plist[1], 11, 70));
+  EXPECT_EQ(s.Row(7), Left(l.plist[3], 9) + "#" + Mid(l.plist[3], 11, 70));
+  EXPECT_EQ(s.Row(8), Space(80));
   EXPECT_EQ(s.Row(24), Fit("Just the selected station or object types are shown...", 80));
   EXPECT_TRUE(s.Framed(0, 23 * 14, 639, 24 * 14 - 1, 14));
 }
@@ -124,8 +126,8 @@ TEST(ShowJust, WeatherAndLatest) {
   Station wx("w");
   wx.app.screen.screenMode = "POSITS";
   ShowJustMenu(wx.app);
-  EXPECT_EQ(Left(wx.Row(5), 6), "W1AW-9");
-  EXPECT_EQ(wx.Row(6), Space(80));
+  EXPECT_EQ(Left(wx.Row(6), 6), "W1AW-9");
+  EXPECT_EQ(wx.Row(7), Space(80));
 
   Station latest("L");
   latest.app.screen.screenMode = "POSITS";

@@ -192,6 +192,29 @@ TEST(ControlsMenu, LeavingDxModeBlanksItsTopRowNotice) {
   }
 }
 
+// The DX mail shares the raw-header storage: leaving DX-cluster mode by any
+// key gives it back to the headers, so that neither the DIGIPEATERS rows nor
+// the mail screen of a later DX session shows the other's lines.
+TEST(ControlsMenu, LeavingDxModeDropsTheDxMail) {
+  for (std::string keys : {"CD", "CB", "CO", "{Alt-S}MI"}) {
+    TncStation s(keys);
+    StationLists& l = s.app.lists;
+    s.app.settings.dxCluster = true;
+    l.plistCount = 1;
+    l.latestCount = 4;
+    for (int i = 1; i <= 3; ++i)
+      StoreRecord(l.rawHeaders[i], "  10" + std::to_string(i) + " 42 ALL 1-Dec Z W3ABC >news",
+                  kRawHeaderWidth);
+    l.dxMailCount = 3;
+    StoreRecord(l.rawHeaders[4], "*N0HDR>APRS,WIDE", kRawHeaderWidth);
+    RunCommandKey(s.app, s.NextKey());
+    ASSERT_FALSE(s.app.settings.dxCluster) << keys;
+    EXPECT_EQ(l.dxMailCount, 0) << keys;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(l.rawHeaders[i], Space(kRawHeaderWidth)) << keys << i;
+    EXPECT_EQ(Left(l.rawHeaders[4], 6), "*N0HDR") << keys;
+  }
+}
+
 TEST(FileMenu, ChangeMapListExtension) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"gps", "MAPLIST.GPS"}, {"x", "MAPLIST.X  "}, {"", "MAPLIST.TOK"}, {"abcd", "MAPLIST.TOK"}};
@@ -206,10 +229,13 @@ TEST(FileMenu, ChangeMapListExtension) {
 TEST(FileMenu, ShellComesBackToTheGraphicsLayout) {
   TncStation s("FD");
   s.Use43Rows();
+  s.app.screen.screenMode = "POSITS";
   RunCommandKey(s.app, s.NextKey());
   EXPECT_TRUE(s.SawText("To return to TOKA, be sure you are in TOKA directory and type EXIT..."));
   EXPECT_EQ(s.app.screen.textRows, 25);
   EXPECT_EQ(s.app.screen.rowHeight, 14);
+  // The list it was called from is gone: Enter must not act on its rows.
+  EXPECT_EQ(s.app.screen.screenMode, "OTHR");
 }
 
 TEST(FileMenu, ZeroMemClearsTheStations) {

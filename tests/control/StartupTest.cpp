@@ -8,6 +8,7 @@
 
 #include "control/Control.h"
 #include "control/ControlFixture.h"
+#include "control/Keys.h"
 #include "control/Program.h"
 
 namespace toka {
@@ -143,6 +144,34 @@ TEST(Startup, TextRowToggle) {
     ToggleTextRows(st.app);
     EXPECT_EQ(st.app.screen.textRows, c.afterSecond);
     EXPECT_EQ(st.app.screen.rowHeight, 14);
+  }
+}
+
+// The 43-row notice replaces a list screen: Enter and the arrows no longer
+// pick an entry of the list that is gone; the map keeps its mode.
+TEST(Startup, TextRowToggleEndsTheListScreen) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"POSITS", "OTHR"}, {"LSL", "OTHR"}, {"LSH", "OTHR"}, {"ALL", "OTHR"}, {"MAP", "MAP"}};
+  for (const auto& [before, after] : cases) {
+    SCOPED_TRACE(before);
+    ScratchHome home;
+    home.copyData();
+    test::WriteConfig(home.path(), "N0CALL", 0, 0);
+    auto o = test::OptionsFor(home);
+    o.maxRows = 43;
+    Station st(o);
+    ASSERT_TRUE(Startup(st.app));
+    st.app.screen.maxTextRows = 43;
+    st.app.screen.screenMode = before;
+    ToggleTextRows(st.app);
+    EXPECT_EQ(st.app.screen.screenMode, after);
+    // Enter no longer opens the commands of an entry that is not shown.
+    const KeyContext ctx{st.app.screen.screenMode, -1, false};
+    const KeyAction enter = LookupKey("\r", ctx).action;
+    EXPECT_TRUE(enter != KeyAction::PListCommand && enter != KeyAction::LListCommand);
+    // Down moves the map cursor, not a hook cursor over the blank rows.
+    EXPECT_EQ(LookupKey(std::string("\0", 1) + char(scan::kDown), ctx).action,
+              KeyAction::MoveCursor);
   }
 }
 

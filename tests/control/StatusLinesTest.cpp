@@ -258,6 +258,30 @@ TEST(TopRow, ModeWordOnlyOnTheMapLastOneWins) {
   EXPECT_EQ(ModeWord(m), "IGNORE ");
 }
 
+TEST(TopRow, ModeWordGoesWhenTheLastModeIsSwitchedOff) {
+  Station s;
+  s.app.screen.screenMode = "MAP";
+  s.app.settings.amtor = true;
+  TopRowNotices(s.app);
+  ASSERT_EQ(s.Row(4).substr(0, 16), " Mode    AMTOR  ");
+  s.app.settings.amtor = false;
+  TopRowNotices(s.app);
+  EXPECT_EQ(s.Row(4).substr(0, 16), Space(16));
+  EXPECT_TRUE(s.Framed(0, 3 * 14, 123, 4 * 14, 0));
+}
+
+TEST(TopRow, TrackNoticeLeavesTheMapWhenTrackingEnds) {
+  Station s;
+  s.app.screen.screenMode = "MAP";
+  s.app.lists.tracked = 2;
+  TopRowNotices(s.app);
+  ASSERT_EQ(s.Row(1).substr(22, 23), " AUTO-TRACK MODE IS ON ");
+  s.app.lists.tracked = -1;
+  TopRowNotices(s.app);
+  EXPECT_EQ(s.Row(1).substr(22, 23), Space(23));
+  EXPECT_TRUE(s.Framed(180, 0, 354, 14, 0));
+}
+
 TEST(TopRow, QueuedQueryGoesOutOnTwoRuns) {
   Station s;
   s.app.settings.queryRepeat = 2;
