@@ -76,6 +76,8 @@ void ReDraw(App& app) {
   if (v.redrawMode == 0) {
     d.cls();
     app.msgs.trafficShown = false;
+    // The cleared page no longer shows the top-row notices kept on the map.
+    app.screen.modeWordShown = app.screen.trackNoticeShown = false;
     v.cursorX = v.cursorY = 0;
   }
   if (v.lock != -1) m.currentSlot = v.lock;

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "control/App.h"
 #include "control/CommandHandoffs.h"
 #include "control/Commands.h"
 #include "control/Prompt.h"
 #include "control/TextOut.h"
+#include "map/MapView.h"
 #include "support/Station.h"
 
 namespace toka {
@@ -280,6 +283,34 @@ TEST(TopRow, TrackNoticeLeavesTheMapWhenTrackingEnds) {
   TopRowNotices(s.app);
   EXPECT_EQ(s.Row(1).substr(22, 23), Space(23));
   EXPECT_TRUE(s.Framed(180, 0, 354, 14, 0));
+}
+
+// A redraw in between has already taken the word off: switching the mode
+// off then must not blank the map drawn under it.
+TEST(TopRow, AModeWordGoneWithARedrawLeavesTheMapAlone) {
+  Station s;
+  s.WriteHome("MAPS\\W.MAP", "39, lat\n77, lon\n200, scale\n1\n2\n3\n4\nW\n0,0,2,x\n5,5\n");
+  s.app.map.listCount = 1;
+  s.app.map.list[1] = {"W.MAP", 39, 77, 20000};
+  s.app.settings.mapLat = 39;
+  s.app.settings.mapLon = 77;
+  s.app.settings.mapRange = 64;
+  ShowMap(s.app);
+  s.app.settings.amtor = true;
+  TopRowNotices(s.app);
+  ASSERT_EQ(s.Row(4).substr(0, 16), " Mode    AMTOR  ");
+  ShowMap(s.app);
+  PrintAt(s.app, 4, 1, "map text");
+  const testing::Frame before = s.Screen();
+  s.app.settings.amtor = false;
+  TopRowNotices(s.app);
+  const testing::Frame after = s.Screen();
+  EXPECT_EQ(after.rows[3], before.rows[3]);
+  const auto row4 = [&](const testing::Frame& f) {
+    return std::vector<std::uint8_t>(f.pixels.begin() + 3 * 14 * f.width,
+                                     f.pixels.begin() + 4 * 14 * f.width);
+  };
+  EXPECT_EQ(row4(after), row4(before));
 }
 
 TEST(TopRow, QueuedQueryGoesOutOnTwoRuns) {
