@@ -53,10 +53,18 @@ void BM_DecoderOnly(benchmark::State& state) {
               kPListWidth);
   app.settings.beepsOff = true;
   const std::vector<std::string>& lines = Corpus();
+  // The clock moves on as in the end-to-end run: with it standing still,
+  // every later lap of the corpus would be duplicates of the first.
+  const double perDelivery = kCorpusSeconds * kLinesPerDelivery / static_cast<double>(lines.size());
   std::size_t i = 0;
+  int delivered = 0;
   for (auto _ : state) {
     DecodeLineAndPlot(app, lines[i]);
     if (++i == lines.size()) i = 0;
+    if (++delivered == kLinesPerDelivery) {
+      delivered = 0;
+      platform.simClock().advance(perDelivery);
+    }
   }
   state.SetItemsProcessed(state.iterations());
 }
