@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace toka {
 
@@ -24,7 +25,9 @@ enum ErrorCode : int {
 struct ErrorState {
   int lastError = 0;        // `LastError`
   std::string fileContext;  // `FileContext`: file or port named in file-error texts
-  std::string errorTag;     // `ErrorTag`: "TNCcomms" while the TNC reader runs
+  // `ErrorTag`: "TNCcomms" while the TNC reader runs. Only ever set to a
+  // literal (the plotting path sets it twice a station, so no copy).
+  std::string_view errorTag;
   bool fatal = false;       // the fatal path ran; the program ends
   int fatalCode = 0;
   // Why the program stopped (fatal path or a start it could not finish),

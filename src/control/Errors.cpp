@@ -37,7 +37,7 @@ ErrorAction RaiseError(App& app, int code) {
     case kErrBufferOverflow:
       if (!app.settings.gps) Show(app, " Comm-buffer-overflow");
       if (e.errorTag == "TNCcomms") {
-        e.errorTag.clear();
+        e.errorTag = {};
         return ErrorAction::Continue;
       }
       return ErrorAction::Retry;

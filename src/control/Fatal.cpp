@@ -40,7 +40,7 @@ void DiagnosticDump(App& app, int column, int row) {
                                    (row - 1) * app.screen.rowHeight}));
   Line(app, "A$ " + app.err.lastText);
   Line(app, "c$ " + app.err.scratch);
-  Line(app, "ES$ " + app.err.errorTag);
+  Line(app, "ES$ " + std::string(app.err.errorTag));
 }
 
 void WaitForEnter(App& app) {

@@ -11,7 +11,7 @@ std::string TakeWaiting(App& app, SerialPort& port, int max) {
   bool overflow = port.takeOverflow();
   if (overflow && &port == app.tnc.tncPort.get()) ++app.tnc.overflows;
   if (overflow && RaiseError(app, kErrBufferOverflow) == ErrorAction::Continue) {
-    app.err.errorTag.clear();
+    app.err.errorTag = {};
     return {};
   }
   if (max <= 0) return {};

@@ -7,6 +7,7 @@
 #include "control/App.h"
 #include "control/LoopHandoffs.h"
 #include "core/Position.h"
+#include "core/Text.h"
 #include "map/MapGeometry.h"
 #include "map/MapView.h"
 #include "map/Stations.h"
@@ -48,7 +49,7 @@ void PlotStation(App& app) {
   // Nothing called here writes the plot buffer, so it is read in place.
   const std::string& record = l.plotBuffer;
   if (i < 0 || i >= kPListSlots || NotAPosition(record)) return;
-  const bool onMap = app.screen.screenMode == "MAP" || app.screen.twoPages;
+  const bool onMap = SameText(app.screen.screenMode, "MAP") || app.screen.twoPages;
   const std::string& selection = app.map.selection;
   if (onMap) {
     // An entry without a position yet (a station new to the list) draws
@@ -67,7 +68,7 @@ void PlotStation(App& app) {
     MapPageScope page(app);
     DrwUnit(app, 0, l.plist[i], l.plistMark[i], selection, 0, 1);
   }
-  if (app.screen.screenMode == "POSITS" || app.screen.twoPages)
+  if (SameText(app.screen.screenMode, "POSITS") || app.screen.twoPages)
     RewritePositionsLine(app, i, " Pos");
   if (app.settings.streetMap) {
     StreetsOutput(app);
