@@ -10,7 +10,8 @@ std::string RewriteTokaDe(const std::string& line) {
   int s = 17;  // start of the text copied when no position is recognised
   std::string prefix;
   bool timeValid = false;
-  if (At(line, 16) == '!') p = 16;
+  // The latitude digits follow the "!", as they follow the time stamp.
+  if (At(line, 16) == '!') p = 17;
   if (At(line, 16) == '/') {
     p = 24;
     s = 24;

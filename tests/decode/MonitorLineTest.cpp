@@ -155,6 +155,10 @@ TEST_F(DecodeTest, TokaDeLinesAreRewritten) {
 
   Feed("TOKA DE K1ABC 1/14X345z4012.50,07415.00)#Digi");  // no valid time
   EXPECT_EQ(Mid(PRecord("K1ABC-1"), 18, 27), "!******/4012.50S/07415.00E#");
+
+  Feed("TOKA DE W1XYZ 1!3900.00'07700.00(-Fixed site");  // no time at all
+  EXPECT_EQ(Mid(PRecord("W1XYZ-1"), 18, 37), "!******/3900.00N/07700.00W-Fixed site");
+  EXPECT_EQ(LText("W1XYZ-1"), "Fixed site");
 }
 
 TEST_F(DecodeTest, SsidTablePacketReplacesTheTable) {
