@@ -1,4 +1,6 @@
 // FILE Load, Append and Save, the quit save and ZeroMem.
+#include <cstdio>
+
 #include "control/App.h"
 #include "control/CommandHandoffs.h"
 #include "control/Commands.h"
@@ -55,8 +57,9 @@ std::string AskSaveName(App& app, const std::string& proposal) {
   return answer;
 }
 
-// Steps 3 to 6 of Save for a chosen name.
-void SaveAs(App& app, const std::string& name) {
+// Steps 3 to 6 of Save for a chosen name; false when the backup could not
+// be written.
+bool SaveAs(App& app, const std::string& name) {
   Display& d = app.plat.display();
   const int r = app.screen.textRows;
   BlankRow(app, r - 1);
@@ -65,13 +68,14 @@ void SaveAs(App& app, const std::string& name) {
     d.print("SAVING BACKUP=" + name, false);
   }
   const std::string full = PlaceInDir(name, "BAKS");
-  if (full == "BAKS\\NONE.BK") return;
-  if (!WriteLinesAtomically(app, full, BackupLines(app))) return;
+  if (full == "BAKS\\NONE.BK") return true;
+  if (!WriteLinesAtomically(app, full, BackupLines(app))) return false;
   app.plat.sound().beep();
   BoxBottomRows(app, 14);
-  if (name.ends_with(kQuitName)) return;
+  if (name.ends_with(kQuitName)) return true;
   WriteTrackHistoryNow(app);
   WriteBeaconLogNow(app);
+  return true;
 }
 
 }  // namespace
@@ -114,11 +118,16 @@ void SaveBackup(App& app) {
   const std::string proposal = !app.files.lastFreqName.empty()
                                    ? app.files.lastFreqName
                                    : "BK" + Left(app.lists.receiptStamp, 6) + ".BK";
-  SaveAs(app, AskSaveName(app, proposal));
+  (void)SaveAs(app, AskSaveName(app, proposal));
 }
 
 void QuitSave(App& app, bool ask) {
-  SaveAs(app, ask ? AskSaveName(app, kQuitName) : std::string(kQuitName));
+  const std::string name = ask ? AskSaveName(app, kQuitName) : std::string(kQuitName);
+  // The program ends next, so the error on the top row is gone at once:
+  // say it where it stays.
+  if (!SaveAs(app, name))
+    std::fprintf(stderr, "toka: %s could not be written: the stations of this run are not saved\n",
+                 PlaceInDir(name, "BAKS").c_str());
 }
 
 void ZeroMemCommand(App& app) {

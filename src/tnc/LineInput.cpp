@@ -12,11 +12,20 @@ namespace {
 
 // A packet inside a packet may carry another one; this many at most.
 constexpr int kMaxLinesPerRead = 8;
+// Seconds without a carriage return after which a line has ended.
+constexpr double kLineTimeout = 1;
 
 // Drops the rest of an over-long line: everything up to and including the
-// next carriage return.
-void SkipOverlongRest(TncState& t) {
-  if (!t.skipToReturn) return;
+// next carriage return. A line that stays silent for the line time-out has
+// ended without one, so bytes after such a pause start a new line.
+void SkipOverlongRest(App& app) {
+  TncState& t = app.tnc;
+  if (!t.skipToReturn || t.partial.empty()) return;
+  if (Since(app, t.skipLast) >= kLineTimeout) {
+    t.skipToReturn = false;
+    return;
+  }
+  t.skipLast = app.plat.clock().timer();
   std::size_t cr = t.partial.find('\r');
   if (cr == std::string::npos) {
     t.partial.clear();
@@ -29,8 +38,9 @@ void SkipOverlongRest(TncState& t) {
 // Takes a complete line off the front of the partial-line buffer: up to the
 // first carriage return, or the first kMaxTncLine characters when the
 // buffer is full without one (the rest of that line is then dropped).
-bool TakeCompleteLine(TncState& t, std::string& line) {
-  SkipOverlongRest(t);
+bool TakeCompleteLine(App& app, std::string& line) {
+  TncState& t = app.tnc;
+  SkipOverlongRest(app);
   std::string& partial = t.partial;
   std::size_t cr = partial.find('\r');
   if (cr != std::string::npos && cr <= static_cast<std::size_t>(kMaxTncLine)) {
@@ -42,7 +52,8 @@ bool TakeCompleteLine(TncState& t, std::string& line) {
   line.assign(partial, 0, kMaxTncLine);
   partial.erase(0, kMaxTncLine);
   t.skipToReturn = true;
-  SkipOverlongRest(t);
+  t.skipLast = app.plat.clock().timer();
+  SkipOverlongRest(app);
   return true;
 }
 
@@ -71,7 +82,7 @@ void DrainOverlongRest(App& app) {
     std::string got = TakeWaiting(app, *t.tncPort, kMaxTncLine);
     if (got.empty()) break;
     t.partial += got;
-    SkipOverlongRest(t);
+    SkipOverlongRest(app);
   }
 }
 
@@ -91,12 +102,12 @@ void ReadTncLineInto(App& app, Single timeout, std::string& line) {
   for (;;) {
     // A stop request ends the wait as the time-out does.
     if (Since(app, start) >= timeout || app.plat.stopRequested()) {
-      SkipOverlongRest(t);
+      SkipOverlongRest(app);
       line.swap(t.partial);
       t.partial.clear();
       break;
     }
-    if (TakeCompleteLine(t, line)) break;
+    if (TakeCompleteLine(app, line)) break;
     if (t.tncPort && t.tncPort->waiting() > 0) {
       int room = kMaxTncLine - static_cast<int>(t.partial.size());
       std::string got = TakeWaiting(app, *t.tncPort, room);

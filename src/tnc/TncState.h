@@ -13,7 +13,9 @@ namespace toka {
 // Longest TNC line kept: longer text without a carriage return is cut here
 // and delivered as one line; the rest up to the next carriage return is
 // dropped, so the partial-line buffer stays bounded and the tail of an
-// over-long line never reaches the decoder as a line of its own.
+// over-long line never reaches the decoder as a line of its own. A rest
+// without a carriage return ends after a second without bytes, as any line
+// without one does.
 inline constexpr int kMaxTncLine = 512;
 inline constexpr int kTncReceiveBuffer = 2048;
 inline constexpr int kDeviceReceiveBuffer = 1024;
@@ -29,6 +31,7 @@ struct TncState {
 
   std::string partial;        // received bytes not yet ended by a carriage return
   bool skipToReturn = false;  // the rest of an over-long line is being dropped
+  double skipLast = 0;        // clock when bytes of that rest were last dropped
   long packetsReceived = 0;   // one per TNC line; sampled for the channel load
   long overflows = 0;         // receive-buffer overflows seen on the TNC port
   // Packets the TNC printed while a command's answer was awaited: decoded

@@ -461,7 +461,11 @@ TEST(Backup, ADiskThatFillsDuringASaveKeepsThePreviousBackup) {
 
   DecodeLineAndPlot(s.app, "W5NEW>TOKA:!3000.00N/09000.00W-new one");
   s.platform.failable().failWriteAfter = 3;
+  ::testing::internal::CaptureStderr();
   QuitSave(s.app, true);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("BAKS\\BACKUP.BK could not be written"),
+            std::string::npos)
+      << "the program ends next: the lost quit save is said where it stays";
   EXPECT_EQ(s.ReadHome("\\BAKS\\BACKUP.BK"), old);
   EXPECT_NE(s.app.err.lastError, 0);
   EXPECT_EQ(s.app.err.fileContext, "BAKS\\BACKUP.BK");
@@ -471,7 +475,10 @@ TEST(Backup, ADiskThatFillsDuringASaveKeepsThePreviousBackup) {
 TEST(Backup, AMissingFolderIsReportedAndNothingIsWritten) {
   Station s("{Enter}");
   Gather(s);
+  ::testing::internal::CaptureStderr();
   QuitSave(s.app, true);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("BAKS\\BACKUP.BK could not be written"),
+            std::string::npos);
   EXPECT_EQ(s.app.err.lastError, 76);
   EXPECT_TRUE(s.SawText("ERROR! Check your TOKA"));
 }

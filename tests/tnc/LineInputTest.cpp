@@ -121,6 +121,38 @@ TEST(ServiceTnc, OverlongLineCarriesNoPacketInItsTail) {
   }
 }
 
+// The rest of an over-long line is dropped while it keeps coming, up to its
+// carriage return; after a second without bytes the line has ended (as a
+// line without a return does) and what follows is a line of its own.
+TEST(ServiceTnc, OverlongRestEndsAtItsReturnOrAfterASilentSecond) {
+  const std::string ok = "N1OK>TOKA:!3930.00N/07716.00W-ok\r";
+  const std::string x(600, 'X');
+  struct Case {
+    const char* name;
+    std::vector<std::pair<double, std::string>> chunks;  // seconds, bytes
+    std::vector<std::string> view;                       // lines decoded, in order
+  };
+  const std::vector<Case> cases = {
+      {"silence ends it", {{0, x}, {3, ok}}, {std::string(512, 'X'), ok.substr(0, ok.size() - 1)}},
+      {"slow rest still dropped",
+       {{0, x}, {0.5, x}, {1.0, x}, {1.5, x + "\r" + ok}},
+       {std::string(512, 'X'), ok.substr(0, ok.size() - 1)}},
+  };
+  for (const auto& c : cases) {
+    Station s;
+    double at = 0;
+    for (const auto& [when, bytes] : c.chunks) {
+      s.platform.clock().sleep(when - at);
+      at = when;
+      s.tnc->arrive(bytes);
+      ServiceTnc(s.app);
+    }
+    ASSERT_EQ(s.app.tnc.packetsReceived, static_cast<long>(c.view.size())) << c.name;
+    for (size_t i = 0; i < c.view.size(); ++i) EXPECT_EQ(s.app.lists.view[i], c.view[i]) << c.name;
+    EXPECT_GT(FindInPList(s.app.lists, "N1OK      "), 0) << c.name;
+  }
+}
+
 TEST(FlushTnc, DropsPartialLineAndWaitingBytes) {
   Station s;
   s.app.tnc.partial = "half a li";
