@@ -45,9 +45,12 @@ void SavePath(App& app) {
 }
 
 void SelectPath(App& app, const std::string& key) {
+  // A blank slot is empty: Space must not pick it and wipe the path.
   int found = 0;
-  for (int i = 1; i <= static_cast<int>(kKeys.size()) && !found; ++i)
-    if (!key.empty() && At(app.settings.digiPaths[i], 1) == key[0]) found = i;
+  for (int i = 1; i <= static_cast<int>(kKeys.size()) && !found; ++i) {
+    const std::string& slot = app.settings.digiPaths[i];
+    if (!key.empty() && !Trim(slot).empty() && At(slot, 1) == key[0]) found = i;
+  }
   if (found) {
     SendTnc(app, "\x03");
     PauseScaled(app, 0.1f);

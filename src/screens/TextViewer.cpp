@@ -57,7 +57,7 @@ void ViewTextFile(App& app, const std::string& given, bool inReadme) {
   if (!text) {
     app.err.fileContext = file;
     RaiseError(app, app.plat.files().lastError() == FileError::PathNotFound ? kErrPathNotFound
-                                                                             : kErrFileNotFound);
+                                                                            : kErrFileNotFound);
     return;
   }
   ClearListScreen(app);
@@ -68,7 +68,8 @@ void ViewTextFile(App& app, const std::string& given, bool inReadme) {
   double lastKey = app.plat.clock().timer();
   std::string line;
   bool more = true;
-  while (more) {
+  // Ends with the file: a last full page does not wait for a key.
+  while (more && !text->eof()) {
     if (counter < kPageLines) {
       if (!text->readLine(line)) break;
       PrintLine(app, line);
@@ -82,9 +83,12 @@ void ViewTextFile(App& app, const std::string& given, bool inReadme) {
       continue;
     }
     lastKey = now;
-    if (key == "Q") more = false;
-    else if (key == "\r" || key == " " || key == std::string{'\0', scan::kPgDn}) counter = 0;
-    else if (key == std::string{'\0', scan::kDown}) counter = kPageLines - 1;
+    if (key == "Q")
+      more = false;
+    else if (key == "\r" || key == " " || key == std::string{'\0', scan::kPgDn})
+      counter = 0;
+    else if (key == std::string{'\0', scan::kDown})
+      counter = kPageLines - 1;
   }
   text->close();
   d.locate(app.screen.textRows, 1);

@@ -18,7 +18,9 @@ struct Station : testing::Station {
 };
 
 TEST(DigiPath, SavedUnderAKeyThePathComesBackWithThatKey) {
-  Station s("V2" "2");
+  Station s(
+      "V2"
+      "2");
   s.app.settings.unprotoPath = "WIDE2-2,RELAY";
   DigiPathDialog(s.app);
   EXPECT_EQ(s.app.settings.digiPaths[6], "2:WIDE2-2,RELAY") << "key 2 is slot 6";
@@ -41,8 +43,9 @@ TEST(DigiPath, APathOfNoDigipeatersIsSentWithoutVia) {
   }
 }
 
+// Space is no key letter: it must not pick the first blank slot.
 TEST(DigiPath, AnEmptySlotOrNoAnswerLeavesThePathAndSaysSo) {
-  for (const char* keys : {"S", "{Enter}"}) {
+  for (const char* keys : {"S", "{Enter}", " "}) {
     Station s(keys);
     s.app.settings.unprotoPath = "RELAY";
     DigiPathDialog(s.app);

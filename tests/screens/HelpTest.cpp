@@ -18,15 +18,18 @@ std::string NumberedLines(int n) {
   return text;
 }
 
+// A file that fits the first page, even exactly, ends the view at once.
 TEST(Pager, AShortFileIsShownWholeAndTheViewEndsAtOnce) {
-  Station s;
-  s.WriteHome("\\README\\SHORT.TXT", NumberedLines(10));
-  const double before = s.Elapsed();
-  ViewTextFile(s.app, "short", true);
-  EXPECT_EQ(RTrim(s.Row(1)), "line 1");
-  EXPECT_EQ(RTrim(s.Row(10)), "line 10");
-  EXPECT_LT(s.Elapsed() - before, 1) << "no wait for keys";
-  EXPECT_EQ(RTrim(s.Row(s.app.screen.textRows)), "") << "the bottom row is blanked";
+  for (int lines : {10, 23}) {
+    Station s;
+    s.WriteHome("\\README\\SHORT.TXT", NumberedLines(lines));
+    const double before = s.Elapsed();
+    ViewTextFile(s.app, "short", true);
+    EXPECT_EQ(RTrim(s.Row(1)), "line 1") << lines;
+    EXPECT_EQ(RTrim(s.Row(lines)), "line " + std::to_string(lines)) << lines;
+    EXPECT_LT(s.Elapsed() - before, 1) << lines << ": no wait for keys";
+    EXPECT_EQ(RTrim(s.Row(s.app.screen.textRows)), "") << "the bottom row is blanked";
+  }
 }
 
 TEST(Pager, PagesOnKeysAndGivesUpWhenNoneCome) {
@@ -34,7 +37,7 @@ TEST(Pager, PagesOnKeysAndGivesUpWhenNoneCome) {
     const char* keys;
     const char* lastShown;  // the last line printed
   } cases[] = {
-      {"", "line 23"},              // 75 s without a key
+      {"", "line 23"},                              // 75 s without a key
       {"{wait 1}{PgDn}", "line 46"},                // one more page
       {"{wait 1}{Down}{wait 1}{Down}", "line 25"},  // a line each
       {"{wait 1}{Enter}{wait 1} ", "line 60"},      // two pages: the end of the file
