@@ -62,7 +62,9 @@ std::optional<std::string> ReadAngle(std::string_view s, int degreeDigits, char 
 }
 
 // "ccc/sss" (digits, or dots or blanks when unknown), "PHGphgd" or "DFSshgd".
-std::optional<std::string> ReadExtension(std::string_view s) {
+// An area object's "course" is its shape digit and size (up to 999), not a
+// direction, and is kept as sent.
+std::optional<std::string> ReadExtension(std::string_view s, bool area) {
   if (s.size() < 7) return std::nullopt;
   const std::string_view e = s.substr(0, 7);
   if (e.starts_with("PHG") || e.starts_with("DFS")) {
@@ -76,7 +78,7 @@ std::optional<std::string> ReadExtension(std::string_view s) {
     const bool digits = Digit(part[0]) && Digit(part[1]) && Digit(part[2]);
     if (!digits && part != "..." && part != "   ") return std::nullopt;
     std::string value = digits ? std::string(part) : "000";
-    if (out.empty() && Number(value) > 360) value = "000";
+    if (out.empty() && !area && Number(value) > 360) value = "000";
     out += out.empty() ? value + "/" : value;
   }
   return out;
@@ -159,7 +161,7 @@ std::optional<TodaysFix> ReadUncompressed(std::string_view s) {
   fix.table = table;
   fix.symbol = s[18];
   std::string_view rest = s.substr(19);
-  if (const auto ext = ReadExtension(rest)) {
+  if (const auto ext = ReadExtension(rest, fix.symbol == 'l')) {
     fix.ext = *ext;
     rest.remove_prefix(7);
   } else {

@@ -138,6 +138,12 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"ObjectHoursMinutesSecondsOverlay",
                  "N0CALL>APRS:;NET 147  *123456h3930.00NN07715.00W-Net tonight", "NET 147",
                  Owned("*141234z3930.00NN07715.00W-000/000/Net tonight")},
+        // An area object's shape and size digits are no course.
+        FormCase{"AreaObjectKeepsShapeAndSize",
+                 "N0CALL>APRS:;AREA1    *092345z4903.50N\\07201.75Wl512/350", "AREA1",
+                 Owned("*092345z4903.50N\\07201.75Wl512/350")},
+        FormCase{"CourseOver360IsNone", "N0CALL>APRS:;LEADER   *092345z4903.50N/07201.75W>512/036",
+                 "LEADER", Owned("*092345z4903.50N/07201.75W>000/036")},
         FormCase{"Item", "N0CALL>APRS:)AID#2!4903.50N/07201.75WA", "AID#2",
                  Owned("*******/4903.50N/07201.75WA000/000")},
         FormCase{"ItemOfNineCharactersCompressed", "N0CALL>APRS:)FIRSTAID1!\\5L!!<*e7+  !",
