@@ -8,7 +8,6 @@
 #include "control/Commands.h"
 #include "control/Menus.h"
 #include "core/Text.h"
-#include "map/MapView.h"
 #include "support/Station.h"
 
 namespace toka {
@@ -252,13 +251,7 @@ TEST(FileMenu, ZeroMemClearsTheStations) {
 TEST(WxMenu, GetSitesRedrawsAMapWhoseRangeItClipped) {
   for (const Single range : {1024.0f, 16.0f, 128.0f}) {
     TncStation s;
-    s.WriteHome("MAPS\\W.MAP", "39, lat\n77, lon\n200, scale\n1\n2\n3\n4\nW\n0,0,2,x\n5,5\n");
-    s.app.map.listCount = 1;
-    s.app.map.list[1] = {"W.MAP", 39, 77, 20000};
-    s.app.settings.mapLat = 39;
-    s.app.settings.mapLon = 77;
-    s.app.settings.mapRange = range;
-    ShowMap(s.app);
+    s.ShowSmallMap(range);
     s.app.map.view.cursorLat = 39.5f;  // the user moved the cursor
     s.Type("WG");
     RunCommandKey(s.app, s.NextKey());

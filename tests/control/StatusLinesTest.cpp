@@ -289,13 +289,7 @@ TEST(TopRow, TrackNoticeLeavesTheMapWhenTrackingEnds) {
 // off then must not blank the map drawn under it.
 TEST(TopRow, AModeWordGoneWithARedrawLeavesTheMapAlone) {
   Station s;
-  s.WriteHome("MAPS\\W.MAP", "39, lat\n77, lon\n200, scale\n1\n2\n3\n4\nW\n0,0,2,x\n5,5\n");
-  s.app.map.listCount = 1;
-  s.app.map.list[1] = {"W.MAP", 39, 77, 20000};
-  s.app.settings.mapLat = 39;
-  s.app.settings.mapLon = 77;
-  s.app.settings.mapRange = 64;
-  ShowMap(s.app);
+  s.ShowSmallMap(64);
   s.app.settings.amtor = true;
   TopRowNotices(s.app);
   ASSERT_EQ(s.Row(4).substr(0, 16), " Mode    AMTOR  ");

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "map/MapView.h"
 #include "platform/common/DosFileSystem.h"
 
 namespace toka::testing {
@@ -205,6 +206,16 @@ std::vector<std::string> Station::HomeNames() const {
     names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+void Station::ShowSmallMap(float range) {
+  WriteHome("MAPS\\W.MAP", "39, lat\n77, lon\n200, scale\n1\n2\n3\n4\nW\n0,0,2,x\n5,5\n");
+  app.map.listCount = 1;
+  app.map.list[1] = {"W.MAP", 39, 77, 20000};
+  app.settings.mapLat = 39;
+  app.settings.mapLon = 77;
+  app.settings.mapRange = range;
+  ShowMap(app);
 }
 
 }  // namespace toka::testing

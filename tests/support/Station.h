@@ -176,6 +176,10 @@ class Station {
   bool HomeHas(const std::string& dosName) const;
   std::vector<std::string> HomeNames() const;  // host names in the home's root, sorted
 
+  // Shows a one-line map, MAPS\W.MAP around 39 N 77 W, as the only entry
+  // of the map list, at the given range.
+  void ShowSmallMap(float range);
+
  private:
   const Framebuffer& platform_fb() const {
     return const_cast<StationPlatform&>(platform).framebuffer();
